@@ -1,0 +1,118 @@
+// Helpers shared by the tests: captured output, facts about grids, and the
+// generator's sequence for a seed.
+#ifndef TESTS_SUPPORT_H
+#define TESTS_SUPPORT_H
+
+#include "pile_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+inline const char* const table_heading =
+    "P1\tP2\tP3\n-------------------------------------------\n";
+
+inline const char* const pile_options =
+    "If it's in pile 1 type 1 and press ENTER\n"
+    "If it's in pile 2 type 2 and press ENTER\n"
+    "If it's in pile 3 type 3 and press ENTER\n\n";
+
+// What fn prints on standard output.
+template <typename F>
+std::string printed_by(F fn)
+{
+    testing::internal::CaptureStdout();
+    fn();
+    return testing::internal::GetCapturedStdout();
+}
+
+// The value rand() gives at position (counted from 1) after srand(seed).
+inline int rand_at(unsigned seed, int position)
+{
+    std::srand(seed);
+    for (int i = 1; i < position; ++i)
+        std::rand();
+    return std::rand();
+}
+
+// Runs fn, again if need be, until one run starts and ends within the same
+// second of the clock, and returns that second: what a stage seeded from
+// the clock did can then be replayed from the returned seed.
+template <typename F>
+unsigned in_one_clock_second(F fn)
+{
+    for (;;) {
+        const std::time_t start = std::time(nullptr);
+        fn();
+        if (std::time(nullptr) == start)
+            return static_cast<unsigned>(start);
+    }
+}
+
+// Reads the table whose heading starts at or after text[from] into shown;
+// returns where the table ends, or std::string::npos if there is none.
+inline std::size_t parse_table(const std::string& text, std::size_t from, pile_grid& shown)
+{
+    std::size_t at = text.find(table_heading, from);
+    if (at == std::string::npos)
+        return at;
+    at += std::string(table_heading).size();
+    for (std::int32_t row = 1; row <= row_count; ++row) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string::npos ||
+            std::sscanf(text.substr(at, end - at).c_str(), "%d\t%d\t%d\t", &shown[1][row],
+                        &shown[2][row], &shown[3][row]) != 3)
+            return std::string::npos;
+        at = end + 1;
+    }
+    return at;
+}
+
+inline bool holds_each_number_once(const pile_grid& grid)
+{
+    bool seen[28] = {};
+    for (std::int32_t pile = 1; pile <= pile_count; ++pile)
+        for (std::int32_t row = 1; row <= row_count; ++row) {
+            const std::int32_t n = grid[pile][row];
+            if (n < 1 || n > 27 || seen[n])
+                return false;
+            seen[n] = true;
+        }
+    return true;
+}
+
+inline bool same_cells(const pile_grid& a, const pile_grid& b)
+{
+    for (std::int32_t pile = 1; pile <= pile_count; ++pile)
+        for (std::int32_t row = 1; row <= row_count; ++row)
+            if (a[pile][row] != b[pile][row])
+                return false;
+    return true;
+}
+
+// The pile (1 to 3) and row holding n.
+inline void find_number(const pile_grid& grid, std::int32_t n, std::int32_t& pile,
+                        std::int32_t& row)
+{
+    for (pile = 1; pile <= pile_count; ++pile)
+        for (row = 1; row <= row_count; ++row)
+            if (grid[pile][row] == n)
+                return;
+}
+
+// The table of a freshly dealt grid, as the screen shows it.
+inline const std::string dealt_table = std::string(table_heading) +
+                                       " 1\t10\t19\t\n"
+                                       " 2\t11\t20\t\n"
+                                       " 3\t12\t21\t\n"
+                                       " 4\t13\t22\t\n"
+                                       " 5\t14\t23\t\n"
+                                       " 6\t15\t24\t\n"
+                                       " 7\t16\t25\t\n"
+                                       " 8\t17\t26\t\n"
+                                       " 9\t18\t27\t\n";
+
+#endif
