@@ -1,0 +1,47 @@
+// The stages of one run of the trick, in the order main calls them.
+#ifndef TRICK_H
+#define TRICK_H
+
+#include "pile_grid.h"
+
+#include <cstdint>
+#include <cstdio>
+
+// Opening: 2000 random exchanges of two cells in different rows and piles.
+void scramble_grid(pile_grid& grid);
+
+// The first screen: the table itself, the instruction and the options.
+void show_opening(const pile_grid& grid);
+
+// Reads answers until one is 1, 2 or 3 and leaves it in choice.  Returns 1
+// then, or EOF when the input ends first.
+int read_pile(std::int32_t& choice, std::FILE* in = stdin);
+
+// Re-deal: the named pile is gathered into rows 1 to 3 and the other two
+// into rows 4 to 6 and 7 to 9; from and to must be different grids.
+void regather_piles(pile_grid& to, const pile_grid& from, std::int32_t choice);
+
+// Re-deal: nine random exchanges of whole piles.
+void permute_piles(pile_grid& grid);
+
+// One whole re-deal of the working grid after the answer choice, ending
+// with the next question on the screen.  source and display are the
+// caller's scratch grids.
+void redeal(pile_grid& working, pile_grid& source, pile_grid& display,
+            std::int32_t choice);
+
+// Disguise: 99 random exchanges of two rows inside each pile in turn.
+void shuffle_within_piles(pile_grid& grid);
+
+// The question screen after a re-deal: the given grid with its rows
+// shuffled inside each pile.  Reseeds the generator; never writes grid.
+void show_again(const pile_grid& grid);
+
+// The closing screen, naming row 1 of pile choice.
+void show_reveal(const pile_grid& grid, std::int32_t choice);
+
+// The last input, read only so the closing screen stays until the user is
+// done with it: 1 for a number, 0 for anything else, EOF at end of input.
+int read_final(std::int32_t& spare, std::FILE* in = stdin);
+
+#endif
