@@ -1,0 +1,101 @@
+#include "support.h"
+#include "trick.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+class ShowAgain : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        deal_grid(given);
+        std::srand(11);
+        scramble_grid(given);
+        copy_grid(original, given);
+    }
+
+    pile_grid given;
+    pile_grid original;
+};
+
+} // namespace
+
+TEST_F(ShowAgain, ShowsEachPileShuffledInsideItselfAndLeavesItsGridAlone)
+{
+    const std::string screen = printed_by([&] { show_again(given); });
+    EXPECT_TRUE(same_cells(given, original));
+
+    pile_grid shown;
+    ASSERT_NE(parse_table(screen, 0, shown), std::string::npos);
+    for (std::int32_t pile = 1; pile <= pile_count; ++pile) {
+        std::set<std::int32_t> in_given, on_screen;
+        for (std::int32_t row = 1; row <= row_count; ++row) {
+            in_given.insert(given[pile][row]);
+            on_screen.insert(shown[pile][row]);
+        }
+        EXPECT_EQ(in_given, on_screen) << "pile " << pile;
+    }
+}
+
+TEST_F(ShowAgain, ScreenIsAScrollThenTheTableThenTheQuestion)
+{
+    const std::string screen = printed_by([&] { show_again(given); });
+    pile_grid shown;
+    ASSERT_NE(parse_table(screen, 0, shown), std::string::npos);
+    const std::string table = printed_by([&] { print_table(shown); });
+    EXPECT_EQ(screen, std::string(22, '\n') + table + "\n Tell me again in which pile it is:\n" +
+                          pile_options);
+}
+
+TEST_F(ShowAgain, ReseedsFromTheClockAndTakes594Values)
+{
+    int next = 0;
+    const unsigned seed = in_one_clock_second([&] {
+        printed_by([&] { show_again(given); });
+        next = std::rand();
+    });
+    EXPECT_EQ(next, rand_at(seed, 595));
+}
+
+// Each pile is shuffled in turn, 99 pairs of rows each, from the new seed.
+TEST_F(ShowAgain, ShufflesThePilesInTurnFromTheNewSeed)
+{
+    std::string screen;
+    const unsigned seed = in_one_clock_second([&] {
+        screen = printed_by([&] { show_again(given); });
+    });
+    pile_grid expected;
+    copy_grid(expected, given);
+    std::srand(seed);
+    shuffle_within_piles(expected);
+
+    pile_grid shown;
+    ASSERT_NE(parse_table(screen, 0, shown), std::string::npos);
+    EXPECT_TRUE(same_cells(shown, expected));
+}
+
+TEST(ShuffleWithinPiles, SwapsRowsOfOnePileAtATimeInDrawOrder)
+{
+    constexpr unsigned seed = 77;
+    pile_grid expected;
+    deal_grid(expected);
+    std::srand(seed);
+    for (std::int32_t pile = 1; pile <= pile_count; ++pile)
+        for (int i = 0; i < 99; ++i) {
+            const std::int32_t a = std::rand() % 9 + 1;
+            const std::int32_t b = std::rand() % 9 + 1;
+            const std::int32_t held = expected[pile][a];
+            expected[pile][a] = expected[pile][b];
+            expected[pile][b] = held;
+        }
+
+    pile_grid grid;
+    deal_grid(grid);
+    std::srand(seed);
+    shuffle_within_piles(grid);
+    const int next = std::rand();
+    EXPECT_EQ(next, rand_at(seed, 595));
+    EXPECT_TRUE(same_cells(grid, expected));
+}
