@@ -153,6 +153,12 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
         const std::string screen = read_until(s, last_option);
         pile_grid shown;
         ASSERT_NE(parse_table(screen, 0, shown), std::string::npos) << "question " << question;
+        if (question > 1) {
+            // Each later question scrolls the last one away and asks again.
+            EXPECT_EQ(screen.find(std::string(22, '\n') + table_heading), 0u);
+            EXPECT_TRUE(ends_with(screen, "\n Tell me again in which pile it is:\n" +
+                                              std::string(pile_options)));
+        }
         std::int32_t pile = 0, row = 0;
         find_number(shown, number, pile, row);
         send(s, std::to_string(pile) + "\n");

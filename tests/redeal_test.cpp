@@ -123,14 +123,7 @@ TEST(Redeal, ShowsTheRegatheredGridAndTheNextDrawsFollowShowAgainsSeed)
     // The screen shows the working grid's piles, in disguise.
     pile_grid shown;
     ASSERT_NE(parse_table(screen, 0, shown), std::string::npos);
-    for (std::int32_t pile = 1; pile <= pile_count; ++pile) {
-        std::set<std::int32_t> in_working, on_screen;
-        for (std::int32_t row = 1; row <= row_count; ++row) {
-            in_working.insert(working[pile][row]);
-            on_screen.insert(shown[pile][row]);
-        }
-        EXPECT_EQ(in_working, on_screen) << "pile " << pile;
-    }
+    EXPECT_TRUE(same_numbers_in_each_pile(shown, working));
 
     // Whatever comes next draws from the seed show_again took, after its
     // 594 values.

@@ -2,7 +2,6 @@
 #include "trick.h"
 
 #include <cstdlib>
-#include <set>
 
 namespace {
 
@@ -29,14 +28,7 @@ TEST_F(ShowAgain, ShowsEachPileShuffledInsideItselfAndLeavesItsGridAlone)
 
     pile_grid shown;
     ASSERT_NE(parse_table(screen, 0, shown), std::string::npos);
-    for (std::int32_t pile = 1; pile <= pile_count; ++pile) {
-        std::set<std::int32_t> in_given, on_screen;
-        for (std::int32_t row = 1; row <= row_count; ++row) {
-            in_given.insert(given[pile][row]);
-            on_screen.insert(shown[pile][row]);
-        }
-        EXPECT_EQ(in_given, on_screen) << "pile " << pile;
-    }
+    EXPECT_TRUE(same_numbers_in_each_pile(shown, given));
 }
 
 TEST_F(ShowAgain, ScreenIsAScrollThenTheTableThenTheQuestion)

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 #include <string>
 
 inline const char* const table_heading =
@@ -90,6 +91,22 @@ inline bool same_cells(const pile_grid& a, const pile_grid& b)
         for (std::int32_t row = 1; row <= row_count; ++row)
             if (a[pile][row] != b[pile][row])
                 return false;
+    return true;
+}
+
+// Whether each pile of a holds the same nine numbers as that pile of b,
+// in any order.
+inline bool same_numbers_in_each_pile(const pile_grid& a, const pile_grid& b)
+{
+    for (std::int32_t pile = 1; pile <= pile_count; ++pile) {
+        std::set<std::int32_t> in_a, in_b;
+        for (std::int32_t row = 1; row <= row_count; ++row) {
+            in_a.insert(a[pile][row]);
+            in_b.insert(b[pile][row]);
+        }
+        if (in_a != in_b)
+            return false;
+    }
     return true;
 }
 
