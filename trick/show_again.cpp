@@ -27,6 +27,8 @@ void show_again(const pile_grid& grid)
     // the gathered order inside each pile is hidden.
     shuffle_within_piles(shown);
 
+    // Twenty-two line ends scroll the last screen, and its order, out of
+    // sight.
     std::printf("\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
     print_table(shown);
     std::printf("\n Tell me again in which pile it is:\n");
