@@ -44,7 +44,7 @@ void print_table(const pile_grid& grid)
     std::printf("P1\tP2\tP3\n-------------------------------------------\n");
     for (std::int32_t row = 1; row <= row_count; ++row) {
         for (std::int32_t pile = 1; pile <= pile_count; ++pile)
-            std::printf("%2d\t", grid[pile][row]);
+            std::printf("%2d\t", static_cast<int>(grid[pile][row]));
         std::printf("\n");
     }
 }

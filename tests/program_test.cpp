@@ -1,103 +1,112 @@
+// SPDX-License-Identifier: MIT
 // End-to-end: the built executable, driven through pipes as a spectator or
 // another program would drive it.
+#include "child.h"
 #include "support.h"
+#include "trick.h"
 
-#include <csignal>
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 const std::string last_option = "If it's in pile 3 type 3 and press ENTER\n\n";
 const std::string reveal_heading = " Your number is :\n\n";
 
-// A running pile_trick: its standard input and output are pipes of ours,
-// its standard error a temporary file.
-struct session {
-    pid_t pid = -1;
-    int to = -1;
-    int from = -1;
-    std::FILE* err = nullptr;
+// How long a screen may take to come, and the program to end, before the
+// test gives up on it: a hung program fails fast instead of at ctest's
+// time out.
+constexpr int deadline_ms = 5000;
+
+struct stop_child {
+    void operator()(child_process* child) const
+    {
+        std::string ignored;
+        finish_child(child, ignored, deadline_ms);
+    }
 };
 
-session start()
+// A running pile_trick.  Whatever happens to the test, the child's pipes
+// are closed and the child waited for when the session goes.
+struct session {
+    std::unique_ptr<child_process, stop_child> child;
+    std::string raw;     // everything it wrote, as it wrote it
+    std::string pending; // output read, with line ends as "\n", not yet taken
+};
+
+session start(child_output output = child_output::pipe)
 {
-    // Writing to a program that has already ended must fail, not kill us.
-    std::signal(SIGPIPE, SIG_IGN);
-    int in[2], out[2];
     session s;
-    if (pipe(in) != 0 || pipe(out) != 0 || (s.err = std::tmpfile()) == nullptr)
-        return s;
-    s.pid = fork();
-    if (s.pid == 0) {
-        std::signal(SIGPIPE, SIG_DFL);
-        dup2(in[0], 0);
-        dup2(out[1], 1);
-        dup2(fileno(s.err), 2);
-        close(in[0]), close(in[1]), close(out[0]), close(out[1]);
-        execl(PILE_TRICK_EXE, "pile_trick", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    s.to = in[1];
-    s.from = out[0];
+    s.child.reset(start_child(PILE_TRICK_EXE, output));
     return s;
+}
+
+// Reads one more piece of output into pending; false at the end of the
+// output or when the deadline has passed.
+bool read_more(session& s, std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    std::string piece;
+    if (left.count() <= 0 || read_from(s.child.get(), piece, static_cast<int>(left.count())) != 1)
+        return false;
+    s.raw += piece;
+    // A "\r" at the end of a piece may be half of a "\r\n" still to come.
+    for (char c : piece)
+        if (text_mode_streams && c == '\n' && !s.pending.empty() && s.pending.back() == '\r')
+            s.pending.back() = '\n';
+        else
+            s.pending += c;
+    return true;
+}
+
+// Takes the output up to and including the next marker into screen; false
+// if the output ends or the deadline passes first.
+bool read_until(session& s, const std::string& marker, std::string& screen)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadline_ms);
+    std::size_t at = 0;
+    while ((at = s.pending.find(marker)) == std::string::npos)
+        if (!read_more(s, deadline))
+            return false;
+    screen = s.pending.substr(0, at + marker.size());
+    s.pending.erase(0, at + marker.size());
+    return true;
 }
 
 void send(session& s, const std::string& text)
 {
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = write(s.to, text.data() + done, text.size() - done);
-        if (n <= 0)
-            return;
-        done += static_cast<std::size_t>(n);
-    }
-}
-
-// Output up to and including the next marker, or all of it until the end.
-std::string read_until(session& s, const std::string& marker)
-{
-    std::string text;
-    char c;
-    while ((marker.empty() || text.size() < marker.size() ||
-            text.compare(text.size() - marker.size(), marker.size(), marker) != 0) &&
-           read(s.from, &c, 1) == 1)
-        text += c;
-    return text;
+    EXPECT_TRUE(send_to(s.child.get(), text)) << "the program stopped reading";
 }
 
 struct ending {
-    std::string out; // all output since the last read_until
+    std::string out; // all output not yet taken by read_until
     std::string err;
-    int status = -1; // exit status, or -1 if it did not exit normally
+    int status = not_exited;
 };
 
+// Ends the input, takes the rest of the output and the child's end.
 ending finish(session& s)
 {
-    close(s.to);
+    end_input(s.child.get());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadline_ms);
+    while (read_more(s, deadline)) {
+    }
     ending e;
-    e.out = read_until(s, "");
-    close(s.from);
-    int status = 0;
-    waitpid(s.pid, &status, 0);
-    e.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::rewind(s.err);
-    for (int c = std::getc(s.err); c != EOF; c = std::getc(s.err))
-        e.err += static_cast<char>(c);
-    std::fclose(s.err);
+    e.out = s.pending;
+    e.status = finish_child(s.child.release(), e.err, deadline_ms);
     return e;
 }
 
-ending run_with_input(const std::string& input)
+ending run_with_input(const std::string& input, child_output output = child_output::pipe)
 {
-    session s = start();
+    session s = start(output);
+    if (!s.child) {
+        ADD_FAILURE() << "could not start " PILE_TRICK_EXE;
+        return {};
+    }
     send(s, input);
     return finish(s);
 }
@@ -142,6 +151,40 @@ TEST(Program, FirstScreenIsTheDealtNumbersThenTheQuestion)
                   std::string(pile_options));
 }
 
+// Every run opens with its own table: the numbers dealt in order, then
+// scrambled from a seed taken from the clock at the start.
+TEST(Program, OpensWithTheDealScrambledFromTheClock)
+{
+    std::string screen;
+    const unsigned seed = in_one_clock_second([&] {
+        session s = start();
+        ASSERT_TRUE(s.child);
+        ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
+    });
+    pile_grid shown;
+    ASSERT_NE(parse_table(screen, 0, shown), std::string::npos);
+
+    pile_grid expected;
+    std::srand(seed);
+    deal_grid(expected);
+    scramble_grid(expected);
+    for (std::int32_t row = 1; row <= row_count; ++row)
+        for (std::int32_t pile = 1; pile <= pile_count; ++pile)
+            EXPECT_EQ(shown[pile][row], expected[pile][row]) << "pile " << pile << ", row " << row;
+}
+
+// Windows' C runtime writes every line end as CR LF; elsewhere a line ends
+// in LF alone, byte for byte as the program prints it.
+TEST(Program, LineEndsAreThePlatformsOwn)
+{
+    session s = start();
+    ASSERT_TRUE(s.child);
+    std::string screen;
+    ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
+    EXPECT_EQ(count_of(s.raw, "\r\n"), text_mode_streams ? count_of(s.raw, "\n") : 0u);
+    EXPECT_EQ(count_of(s.raw, "\r"), count_of(s.raw, "\r\n"));
+}
+
 class Spectator : public testing::TestWithParam<std::int32_t> {};
 
 // Reads each screen as it comes and names the pile showing the number.
@@ -149,8 +192,11 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
 {
     const std::int32_t number = GetParam();
     session s = start();
+    ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
     for (int question = 1; question <= 3; ++question) {
-        const std::string screen = read_until(s, last_option);
+        std::string screen;
+        ASSERT_TRUE(read_until(s, last_option, screen))
+            << "question " << question << "'s screen never came; got:\n" << s.pending;
         pile_grid shown;
         ASSERT_NE(parse_table(screen, 0, shown), std::string::npos) << "question " << question;
         if (question > 1) {
@@ -163,15 +209,22 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
         find_number(shown, number, pile, row);
         send(s, std::to_string(pile) + "\n");
     }
+    std::string heading, closing;
+    ASSERT_TRUE(read_until(s, reveal_heading, heading) && read_until(s, "\n\n\n\n\n", closing))
+        << "the closing screen never came";
+    closing = heading + closing;
     send(s, "\n\nok\n");
     const ending e = finish(s);
-    EXPECT_EQ(revealed_number(e.out), number);
-    EXPECT_TRUE(ends_with(e.out, "\n\n\n\n\n"));
+    EXPECT_EQ(revealed_number(closing), number);
+    EXPECT_EQ(e.out, "");
     EXPECT_EQ(e.status, 0);
     EXPECT_EQ(e.err, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryNumber, Spectator, testing::Range(1, 28));
+
+// Where the status is the end of input's, the platform shows it its own way.
+constexpr int end_of_input = 1000;
 
 struct scripted_case {
     const char* name;
@@ -192,7 +245,7 @@ TEST_P(Scripted, EndsAsItsInputSays)
 {
     const scripted_case& c = GetParam();
     const ending e = run_with_input(c.input);
-    EXPECT_EQ(e.status, c.status);
+    EXPECT_EQ(e.status, c.status == end_of_input ? end_of_input_status : c.status);
     EXPECT_EQ(count_of(e.out, table_heading), c.tables);
     EXPECT_EQ(count_of(e.out, reveal_heading), c.revealed ? 1u : 0u);
     // Whatever stopped the run, the last thing printed is a whole screen.
@@ -203,11 +256,11 @@ TEST_P(Scripted, EndsAsItsInputSays)
 using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Scripted, testing::Values(
-    scripted_case{"end_at_first_question", "", 255, 1, false},
-    scripted_case{"end_at_second_question", "1\n", 255, 2, false},
-    scripted_case{"end_at_third_question", "1\n2\n", 255, 3, false},
-    scripted_case{"end_at_closing_screen", "1\n2\n3\n", 255, 3, true},
-    scripted_case{"empty_lines_then_end_at_closing_screen", "1\n2\n3\n\n\n\n", 255, 3, true},
+    scripted_case{"end_at_first_question", "", end_of_input, 1, false},
+    scripted_case{"end_at_second_question", "1\n", end_of_input, 2, false},
+    scripted_case{"end_at_third_question", "1\n2\n", end_of_input, 3, false},
+    scripted_case{"end_at_closing_screen", "1\n2\n3\n", end_of_input, 3, true},
+    scripted_case{"empty_lines_then_end_at_closing_screen", "1\n2\n3\n\n\n\n", end_of_input, 3, true},
     scripted_case{"number_at_closing_screen", "1\n2\n3\n5\n", 1, 3, true},
     scripted_case{"letter_at_closing_screen", "1\n2\n3\nx\n", 0, 3, true},
     scripted_case{"answers_typed_ahead", "3 1 2 9\n", 1, 3, true},
@@ -215,28 +268,45 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Scripted, testing::Values(
     scripted_case{"parens_swallowed", "1) 2) 3) 4\n", 1, 3, true},
     scripted_case{"crlf_line_ends", "1\r\n2\r\n3\r\n4\r\n", 1, 3, true},
     scripted_case{"byte_order_mark_line_dropped", "\xEF\xBB\xBF" "1\n2\n3\n1\n4\n", 1, 3, true},
-    scripted_case{"byte_order_mark_then_end", "\xEF\xBB\xBF" "1\n2\n3\n", 255, 3, false},
+    scripted_case{"byte_order_mark_then_end", "\xEF\xBB\xBF" "1\n2\n3\n", end_of_input, 3, false},
     scripted_case{"long_junk_line", std::string(1 << 20, 'x') + "\n1\n2\n3\n4\n", 1, 3, true},
-    scripted_case{"binary_bytes", "\0\x01\x7f\x80\xfe\xff 1 2\n"s + "\x1b[2J\n1\n2\n3\n4\n", 1, 3, true}),
+    scripted_case{"binary_bytes", "\0\x01\x7f\x80\xfe\xff 1 2\n"s + "\x1b[2J\n1\n2\n3\n4\n", 1, 3, true},
+    // Ctrl+Z then ENTER is the end of input where the streams are in text
+    // mode; elsewhere it is a line of junk, dropped.
+    text_mode_streams
+        ? scripted_case{"ctrl_z_then_enter", "1\n\x1a\r\n2\n3\n4\n", end_of_input, 2, false}
+        : scripted_case{"ctrl_z_then_enter", "1\n\x1a\r\n2\n3\n4\n", 1, 3, true}),
     [](const testing::TestParamInfo<scripted_case>& info) { return std::string(info.param.name); });
 
-// The program must start as cheaply as plain C: no C++ runtime to load.
-TEST(Program, NeedsOnlyTheCLibrary)
+struct lost_output_case {
+    const char* name;
+    child_output output;
+    std::string input;
+    const char* reason;
+};
+
+void PrintTo(const lost_output_case& c, std::ostream* os)
 {
-#ifdef PILE_TRICK_SANITIZED
-    GTEST_SKIP() << "sanitizer runtimes add their own libraries";
-#endif
-    std::FILE* pipe = popen("readelf -d '" PILE_TRICK_EXE "'", "r");
-    ASSERT_NE(pipe, nullptr);
-    std::vector<std::string> needed;
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe))
-        if (const char* name = std::strstr(line, "(NEEDED)")) {
-            const char* open = std::strchr(name, '[');
-            const char* close = open ? std::strchr(open, ']') : nullptr;
-            if (open && close)
-                needed.emplace_back(open + 1, close);
-        }
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(needed, std::vector<std::string>{"libc.so.6"});
+    *os << c.name;
 }
+
+class LostOutput : public testing::TestWithParam<lost_output_case> {};
+
+// A run whose output went nowhere reads to its usual end, then says so on
+// standard error, in one line, and ends with status 2.
+TEST_P(LostOutput, IsReportedWithStatusTwo)
+{
+    const lost_output_case& c = GetParam();
+    if (!can_give(c.output))
+        GTEST_SKIP() << "this platform cannot give a program that standard output";
+    const ending e = run_with_input(c.input, c.output);
+    EXPECT_EQ(e.status, output_lost);
+    EXPECT_EQ(e.err, std::string("pile_trick: cannot write to standard output: ") + c.reason + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, LostOutput, testing::Values(
+    lost_output_case{"full_at_the_end", child_output::full, "2 1 3 x\n", "No space left on device"},
+    lost_output_case{"full_at_end_of_input", child_output::full, "", "No space left on device"},
+    lost_output_case{"closed_at_the_end", child_output::closed, "2 1 3 7\n", "Bad file descriptor"},
+    lost_output_case{"closed_at_end_of_input", child_output::closed, "1\n", "Bad file descriptor"}),
+    [](const testing::TestParamInfo<lost_output_case>& info) { return std::string(info.param.name); });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trick.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,12 @@ void PrintTo(const reading& r, std::ostream* os)
 template <typename Read>
 void check_reading(const reading& r, Read read)
 {
-    std::string buffer = r.input;
-    std::FILE* in = fmemopen(buffer.data(), buffer.size(), "r");
+    // A temporary file, written and rewound, is a stream on every platform
+    // and, being binary, hands the reader the bytes exactly as given.
+    std::FILE* in = std::tmpfile();
     ASSERT_NE(in, nullptr);
+    ASSERT_EQ(std::fwrite(r.input.data(), 1, r.input.size(), in), r.input.size());
+    std::rewind(in);
     std::int32_t value = 0;
     EXPECT_EQ(read(value, in), r.result);
     EXPECT_EQ(value, r.value);
@@ -67,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, ReadPile, testing::Values(
     reading{"letter_drops_its_line", "x 3\n1\n", 1, 1, "\n"},
     reading{"letter_after_answer_stays", "2x 3\n", 1, 2, "x 3\n"},
     reading{"sign_without_digit", "+ 2\n3\n", 1, 3, "\n"},
-    reading{"double_sign", "--2\n1\n", 1, 1, "\n"},
+    reading{"double_minus", "--2\n1\n", 1, 1, "\n"},
+    reading{"double_plus", "++2\n1\n", 1, 1, "\n"},
+    reading{"plus_then_minus", "+-2\n3\n", 1, 3, "\n"},
     reading{"sign_at_line_end", "-\n2\n", 1, 2, "\n"},
     reading{"crlf_line_ends", "\r\n2\r\n", 1, 2, "\r\n"},
     reading{"byte_order_mark_drops_its_line", "\xEF\xBB\xBF" "2\n3\n", 1, 3, "\n"},
@@ -95,12 +101,15 @@ INSTANTIATE_TEST_SUITE_P(Closing, ReadFinal, testing::Values(
     reading{"after_empty_lines", "\n\n  7\n", 1, 7, "\n"},
     reading{"any_number_counts", "-40", 1, -40, ""},
     reading{"too_large_is_held_at_the_largest", "99999999999999999999999\n", 1, 2147483647, "\n"},
+    reading{"just_below_the_largest", "2147483640", 1, 2147483640, ""},
     reading{"largest_exactly", "2147483647", 1, 2147483647, ""},
+    reading{"one_past_the_largest", "2147483648", 1, 2147483647, ""},
     reading{"too_small_is_held_at_minus_the_largest", "-2147483649", 1, -2147483647, ""},
     reading{"paren_not_swallowed", "2)\n", 1, 2, ")\n"},
     reading{"letter_stays_unread", "x\n", 0, 0, "x\n"},
     reading{"sign_without_digit", "+x\n", 0, 0, "x\n"},
     reading{"sign_then_end", "-", 0, 0, ""},
+    reading{"second_sign_stays_unread", "--5\n", 0, 0, "-5\n"},
     reading{"empty", "", EOF, 0, ""},
     reading{"only_empty_lines", "\n\n\n", EOF, 0, ""}),
     [](const testing::TestParamInfo<reading>& info) { return std::string(info.param.name); });

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "support.h"
 #include "trick.h"
 
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -30,6 +32,19 @@ void reorder_piles(pile_grid& grid, const std::int32_t (&order)[3])
     for (std::int32_t pile = 1; pile <= pile_count; ++pile)
         for (std::int32_t row = 1; row <= row_count; ++row)
             grid[pile][row] = was[order[pile - 1]][row];
+}
+
+// The pile swaps drawn from the generator's next 18 values, replayed by
+// hand: whenever the two piles drawn differ, they trade all nine cells.
+void replay_pile_swaps(pile_grid& grid)
+{
+    for (int i = 0; i < 9; ++i) {
+        const std::int32_t a = std::rand() % 3 + 1;
+        const std::int32_t b = std::rand() % 3 + 1;
+        if (a != b)
+            for (std::int32_t row = 1; row <= row_count; ++row)
+                std::swap(grid[a][row], grid[b][row]);
+    }
 }
 
 // The pile a spectator who watches number n names.
@@ -99,22 +114,61 @@ TEST_P(PermutePiles, TakesEighteenValuesAndMovesOnlyWholePiles)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PermutePiles, testing::Values(1u, 5u, 1000u, 1767225600u));
 
-TEST(Redeal, ShowsTheRegatheredGridAndTheNextDrawsFollowShowAgainsSeed)
+// Over many seeds, so that every way the draws can fall turns up.
+TEST(PileSwaps, TradeTwoWholePilesWheneverTheTwoDrawsDiffer)
+{
+    pile_grid before;
+    deal_grid(before);
+    std::srand(99);
+    scramble_grid(before);
+    int moved = 0;
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        pile_grid grid, expected;
+        copy_grid(grid, before);
+        copy_grid(expected, before);
+        std::srand(seed);
+        permute_piles(grid);
+        std::srand(seed);
+        replay_pile_swaps(expected);
+        ASSERT_TRUE(same_cells(grid, expected)) << "seed " << seed;
+        moved += same_cells(grid, before) ? 0 : 1;
+    }
+    // Most seeds leave the piles in a new order; a re-deal that never
+    // swapped would show here too.
+    EXPECT_GT(moved, 50);
+}
+
+TEST(Redeal, GathersThenSwapsPilesAsDrawnAndTheNextDrawsFollowShowAgainsSeed)
 {
     pile_grid start;
     deal_grid(start);
     std::srand(3);
     scramble_grid(start);
 
+    // A seed whose swaps do move piles, whatever generator stands behind
+    // rand on this platform.
+    pile_grid gathered, expected;
+    regather_piles(gathered, start, 2);
+    unsigned seed = 0;
+    do {
+        copy_grid(expected, gathered);
+        std::srand(++seed);
+        replay_pile_swaps(expected);
+    } while (same_cells(expected, gathered));
+
     pile_grid working, source, display;
     std::string screen;
     pile_grid next_swaps;
-    const unsigned seed = in_one_clock_second([&] {
+    const unsigned shown_seed = in_one_clock_second([&] {
         copy_grid(working, start);
+        std::srand(seed);
         screen = printed_by([&] { redeal(working, source, display, 2); });
         copy_grid(next_swaps, start);
         permute_piles(next_swaps);
     });
+
+    // The working grid is the regathered one with the drawn swaps made.
+    EXPECT_TRUE(same_cells(working, expected));
 
     // The number in row k of the named pile now stands in row (k + 2) / 3.
     for (std::int32_t k = 1; k <= row_count; ++k)
@@ -127,12 +181,11 @@ TEST(Redeal, ShowsTheRegatheredGridAndTheNextDrawsFollowShowAgainsSeed)
 
     // Whatever comes next draws from the seed show_again took, after its
     // 594 values.
-    pile_grid expected;
     copy_grid(expected, start);
-    std::srand(seed);
+    std::srand(shown_seed);
     for (int i = 0; i < 594; ++i)
         std::rand();
-    permute_piles(expected);
+    replay_pile_swaps(expected);
     EXPECT_TRUE(same_cells(next_swaps, expected));
 }
 

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "support.h"
 #include "trick.h"
 
 #include <cctype>
+#include <string>
 #include <vector>
 
 namespace {
@@ -67,3 +69,53 @@ INSTANTIATE_TEST_SUITE_P(Numbers, Reveal, testing::Values(
     reveal_case{2, 27, "27"},
     reveal_case{3, 10, "10"},
     reveal_case{3, 1, " 1"}));
+
+// The closing screen exactly, with "NN" standing for the number as printed.
+const std::string closing_screen = R"(
+
+
+
+
+
+ Your number is :
+
+        _.----._   _.------------------.
+      .'        `.--'                    `-.
+     /         /      `.                    `.
+    /    o    |         \            NN        \
+   |          |          |                      \
+   |          |          |                       \
+   |    |      \        /                         \
+   |    | \     `-.__.'                            \
+   |    |  `.                                       )~
+   |    |    `-.|   | |   |_______|   | |   |_______/
+    \   \       |   | |   |       |   | |   |
+  _  \   \      |   | |   |       |   | |     \
+ ( `-'   /      |   | |   |       |   | |      \
+  `-----'       |   | |   |       |   | |       |
+                (___) (___)       (___) (_______)
+
+
+
+
+)";
+
+class RevealScreen : public testing::TestWithParam<reveal_case> {};
+
+TEST_P(RevealScreen, IsExactlyTheHeadingAndTheElephant)
+{
+    const reveal_case& c = GetParam();
+    pile_grid grid;
+    deal_grid(grid);
+    std::int32_t pile = 0, row = 0;
+    find_number(grid, c.number, pile, row);
+    swap_cells(grid, pile, row, c.choice, 1);
+
+    std::string expected = closing_screen;
+    expected.replace(expected.find("NN"), 2, c.shown);
+    EXPECT_EQ(printed_by([&] { show_reveal(grid, c.choice); }), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoDigits, RevealScreen, testing::Values(
+    reveal_case{2, 7, " 7"},
+    reveal_case{3, 27, "27"}));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the tests: captured output, facts about grids, and the
 // generator's sequence for a seed.
 #ifndef TESTS_SUPPORT_H
@@ -63,10 +64,13 @@ inline std::size_t parse_table(const std::string& text, std::size_t from, pile_g
     at += std::string(table_heading).size();
     for (std::int32_t row = 1; row <= row_count; ++row) {
         const std::size_t end = text.find('\n', at);
+        int cells[3] = {};
         if (end == std::string::npos ||
-            std::sscanf(text.substr(at, end - at).c_str(), "%d\t%d\t%d\t", &shown[1][row],
-                        &shown[2][row], &shown[3][row]) != 3)
+            std::sscanf(text.substr(at, end - at).c_str(), "%d\t%d\t%d\t", &cells[0], &cells[1],
+                        &cells[2]) != 3)
             return std::string::npos;
+        for (std::int32_t pile = 1; pile <= pile_count; ++pile)
+            shown[pile][row] = cells[pile - 1];
         at = end + 1;
     }
     return at;

@@ -19,16 +19,16 @@ int main()
     scramble_grid(working);
     show_opening(working);
     if (read_pile(choice) == EOF)
-        return EOF;
+        return end_run(EOF);
 
     // Each re-deal leaves the chosen number a third as many rows to hide in.
     redeal(working, source, display, choice);
     if (read_pile(choice) == EOF)
-        return EOF;
+        return end_run(EOF);
     redeal(working, source, display, choice);
     if (read_pile(choice) == EOF)
-        return EOF;
+        return end_run(EOF);
 
     show_reveal(working, choice);
-    return read_final(spare);
+    return end_run(read_final(spare));
 }

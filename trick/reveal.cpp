@@ -11,7 +11,7 @@ void show_reveal(const pile_grid& grid, std::int32_t choice)
     std::printf("\n        _.----._   _.------------------.\n");
     std::printf("      .'        `.--'                    `-.\n");
     std::printf("     /         /      `.                    `.\n");
-    std::printf("    /    o    |         \\            %2d        \\\n", number);
+    std::printf("    /    o    |         \\            %2d        \\\n", static_cast<int>(number));
     std::printf("   |          |          |                      \\\n");
     std::printf("   |          |          |                       \\\n");
     std::printf("   |    |      \\        /                         \\\n");

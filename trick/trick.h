@@ -44,4 +44,12 @@ void show_reveal(const pile_grid& grid, std::int32_t choice);
 // done with it: 1 for a number, 0 for anything else, EOF at end of input.
 int read_final(std::int32_t& spare, std::FILE* in = stdin);
 
+// The exit status of a run whose output could not be written.
+constexpr int output_lost = 2;
+
+// Returns status, the run's own ending, once everything printed has
+// reached standard output; otherwise says why on standard error, the only
+// thing the program ever writes there, and returns output_lost.
+int end_run(int status);
+
 #endif

@@ -1,0 +1,82 @@
+# SPDX-License-Identifier: MIT
+# Install rules and packages: a Debian package that follows Debian Policy
+# (the program in games/, compressed manual page and changelog, a
+# machine-readable copyright file), and a zip of the Windows program.
+
+if(WIN32)
+  # The zip holds the program and a plain-text README side by side.
+  install(TARGETS pile_trick RUNTIME DESTINATION .)
+  install(FILES doc/README-windows.txt DESTINATION . RENAME README.txt)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME pile_trick-${PROJECT_VERSION}-windows-x86_64)
+  include(CPack)
+  return()
+endif()
+
+include(GNUInstallDirs)
+set(PILE_TRICK_INSTALL_DIR games CACHE STRING
+    "Where the program is installed, under the prefix")
+set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/pile-trick)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The manual page's version and date are the project's; the date is the
+# build's own unless SOURCE_DATE_EPOCH fixes it, as in a reproducible build.
+string(TIMESTAMP PILE_TRICK_DATE "%Y-%m-%d" UTC)
+configure_file(doc/pile_trick.6.in pile_trick.6 @ONLY)
+
+file(STRINGS doc/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^pile-trick \\(${PROJECT_VERSION}\\) ")
+  message(WARNING "doc/changelog does not start with an entry for ${PROJECT_VERSION}")
+endif()
+
+# Debian wants both compressed, and without a time stamp in the gzip
+# header, so the package's bytes depend on the sources alone.
+find_program(GZIP gzip)
+set(manual_page ${PROJECT_BINARY_DIR}/pile_trick.6)
+set(changelog ${PROJECT_SOURCE_DIR}/doc/changelog)
+if(GZIP)
+  add_custom_command(OUTPUT pile_trick.6.gz
+    COMMAND ${GZIP} -9n -c pile_trick.6 > pile_trick.6.gz
+    DEPENDS ${manual_page} VERBATIM)
+  add_custom_command(OUTPUT changelog.gz
+    COMMAND ${GZIP} -9n -c ${changelog} > changelog.gz
+    DEPENDS ${changelog} VERBATIM)
+  add_custom_target(compressed_docs ALL DEPENDS pile_trick.6.gz changelog.gz)
+  set(manual_page ${PROJECT_BINARY_DIR}/pile_trick.6.gz)
+  set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+endif()
+
+install(TARGETS pile_trick RUNTIME DESTINATION ${PILE_TRICK_INSTALL_DIR})
+# A stripped install (cmake --install --strip, and every package) drops
+# what Debian's own tools drop: the compilers' .comment notes too.
+if(CMAKE_STRIP AND NOT APPLE)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PILE_TRICK_INSTALL_DIR}/pile_trick\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
+install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${changelog} DESTINATION ${doc_dir})
+install(FILES doc/copyright DESTINATION ${doc_dir})
+
+set(CPACK_PACKAGE_NAME pile-trick)
+set(PILE_TRICK_MAINTAINER "pile_trick authors <pile-trick@users.noreply.invalid>" CACHE STRING
+    "Maintainer of the Debian package, as Name <address>")
+set(CPACK_PACKAGE_CONTACT "${PILE_TRICK_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PILE_TRICK_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "pile_trick deals the numbers 1 to 27 into three piles, asks three times
+which pile holds the number you thought of, re-dealing between the
+answers, and then names your number on an elephant.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+include(CPack)

@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: MIT
+#include "child.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+int ms_left(clock_type::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - clock_type::now());
+    return static_cast<int>(std::max<long long>(0, left.count()));
+}
+
+} // namespace
+
+#ifdef _WIN32
+
+#include <windows.h>
+
+const int end_of_input_status = -1;
+const bool text_mode_streams = true;
+
+struct child_process {
+    HANDLE process = nullptr;
+    HANDLE to = nullptr;
+    HANDLE from = nullptr;
+    HANDLE err = nullptr;
+};
+
+bool can_give(child_output output)
+{
+    // Windows has no device that is always full, and a child without a
+    // standard output handle is given one by the console.
+    return output == child_output::pipe;
+}
+
+namespace {
+
+void close_handle(HANDLE& h)
+{
+    if (h != nullptr && h != INVALID_HANDLE_VALUE)
+        CloseHandle(h);
+    h = nullptr;
+}
+
+// A temporary file the child can inherit, gone when the last handle is.
+HANDLE inheritable_temporary_file()
+{
+    char dir[MAX_PATH];
+    char path[MAX_PATH];
+    if (GetTempPathA(MAX_PATH, dir) == 0 || GetTempFileNameA(dir, "ptk", 0, path) == 0)
+        return INVALID_HANDLE_VALUE;
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    return CreateFileA(path, GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
+                       CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE,
+                       nullptr);
+}
+
+} // namespace
+
+child_process* start_child(const char* program, child_output output)
+{
+    if (!can_give(output))
+        return nullptr;
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE in_read = nullptr, in_write = nullptr, out_read = nullptr, out_write = nullptr;
+    auto* child = new child_process;
+    bool ready = CreatePipe(&in_read, &in_write, &inherit, 0) &&
+                 CreatePipe(&out_read, &out_write, &inherit, 0) &&
+                 SetHandleInformation(in_write, HANDLE_FLAG_INHERIT, 0) &&
+                 SetHandleInformation(out_read, HANDLE_FLAG_INHERIT, 0) &&
+                 (child->err = inheritable_temporary_file()) != INVALID_HANDLE_VALUE;
+    if (ready) {
+        STARTUPINFOA start{};
+        start.cb = sizeof start;
+        start.dwFlags = STARTF_USESTDHANDLES;
+        start.hStdInput = in_read;
+        start.hStdOutput = out_write;
+        start.hStdError = child->err;
+        PROCESS_INFORMATION info{};
+        char command_line[] = "pile_trick";
+        ready = CreateProcessA(program, command_line, nullptr, nullptr, TRUE, 0, nullptr,
+                               nullptr, &start, &info);
+        if (ready) {
+            CloseHandle(info.hThread);
+            child->process = info.hProcess;
+        }
+    }
+    close_handle(in_read);
+    close_handle(out_write);
+    child->to = in_write;
+    child->from = out_read;
+    if (!ready) {
+        std::string ignored;
+        finish_child(child, ignored, 0);
+        return nullptr;
+    }
+    return child;
+}
+
+bool send_to(child_process* child, const std::string& text)
+{
+    for (std::size_t done = 0; done < text.size();) {
+        DWORD n = 0;
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - done, 65536));
+        if (child->to == nullptr || !WriteFile(child->to, text.data() + done, chunk, &n, nullptr) ||
+            n == 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+void end_input(child_process* child)
+{
+    close_handle(child->to);
+}
+
+int read_from(child_process* child, std::string& text, int timeout_ms)
+{
+    // Anonymous pipes have no wait with a time out, so look and nap.
+    const auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        DWORD waiting = 0;
+        if (!PeekNamedPipe(child->from, nullptr, 0, nullptr, &waiting, nullptr))
+            return 0;
+        if (waiting > 0) {
+            char buffer[4096];
+            DWORD n = 0;
+            if (!ReadFile(child->from, buffer, std::min<DWORD>(waiting, sizeof buffer), &n,
+                          nullptr) ||
+                n == 0)
+                return 0;
+            text.append(buffer, n);
+            return 1;
+        }
+        if (ms_left(deadline) == 0)
+            return -1;
+        Sleep(1);
+    }
+}
+
+int finish_child(child_process* child, std::string& err, int timeout_ms)
+{
+    close_handle(child->to);
+    close_handle(child->from);
+    int status = not_exited;
+    if (child->process != nullptr) {
+        if (WaitForSingleObject(child->process, static_cast<DWORD>(timeout_ms)) != WAIT_OBJECT_0) {
+            TerminateProcess(child->process, 1);
+            WaitForSingleObject(child->process, INFINITE);
+        } else {
+            DWORD code = 0;
+            if (GetExitCodeProcess(child->process, &code))
+                status = static_cast<int>(code);
+        }
+    }
+    if (child->err != nullptr && child->err != INVALID_HANDLE_VALUE &&
+        SetFilePointer(child->err, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER) {
+        char buffer[4096];
+        DWORD n = 0;
+        while (ReadFile(child->err, buffer, sizeof buffer, &n, nullptr) && n > 0)
+            err.append(buffer, n);
+    }
+    close_handle(child->err);
+    close_handle(child->process);
+    delete child;
+    return status;
+}
+
+#else
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+const int end_of_input_status = 255;
+const bool text_mode_streams = false;
+
+struct child_process {
+    pid_t pid = -1;
+    int to = -1;
+    int from = -1;
+    std::FILE* err = nullptr;
+};
+
+bool can_give(child_output output)
+{
+    return output != child_output::full || access("/dev/full", W_OK) == 0;
+}
+
+namespace {
+
+void close_fd(int& fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+} // namespace
+
+child_process* start_child(const char* program, child_output output)
+{
+    // Writing to a program that has already ended must fail, not kill us.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (!can_give(output))
+        return nullptr;
+    auto* child = new child_process;
+    int in[2] = {-1, -1}, out[2] = {-1, -1};
+    bool ready = pipe(in) == 0 && pipe(out) == 0 && (child->err = std::tmpfile()) != nullptr;
+    if (ready) {
+        posix_spawn_file_actions_t actions;
+        posix_spawnattr_t attributes;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        if (output == child_output::pipe)
+            posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        else if (output == child_output::full)
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+        else
+            posix_spawn_file_actions_addclose(&actions, 1);
+        posix_spawn_file_actions_adddup2(&actions, fileno(child->err), 2);
+        for (int fd : {in[0], in[1], out[0], out[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
+        // Ours ignores SIGPIPE; the program must meet the system's default.
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        char name[] = "pile_trick";
+        char* argv[] = {name, nullptr};
+        ready = posix_spawn(&child->pid, program, &actions, &attributes, argv, environ) == 0;
+        if (!ready)
+            child->pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+    close_fd(in[0]);
+    close_fd(out[1]);
+    child->to = in[1];
+    child->from = out[0];
+    if (!ready) {
+        std::string ignored;
+        finish_child(child, ignored, 0);
+        return nullptr;
+    }
+    return child;
+}
+
+bool send_to(child_process* child, const std::string& text)
+{
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = write(child->to, text.data() + done, text.size() - done);
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void end_input(child_process* child)
+{
+    close_fd(child->to);
+}
+
+int read_from(child_process* child, std::string& text, int timeout_ms)
+{
+    const auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        pollfd ready{child->from, POLLIN, 0};
+        const int polled = poll(&ready, 1, ms_left(deadline));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled == 0)
+            return -1;
+        char buffer[4096];
+        const ssize_t n = polled > 0 ? read(child->from, buffer, sizeof buffer) : -1;
+        if (n <= 0)
+            return 0;
+        text.append(buffer, static_cast<std::size_t>(n));
+        return 1;
+    }
+}
+
+int finish_child(child_process* child, std::string& err, int timeout_ms)
+{
+    close_fd(child->to);
+    close_fd(child->from);
+    int status = not_exited;
+    if (child->pid > 0) {
+        const auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
+        int how = 0;
+        pid_t ended = 0;
+        while ((ended = waitpid(child->pid, &how, WNOHANG)) == 0 && ms_left(deadline) > 0)
+            usleep(1000);
+        if (ended == 0) {
+            kill(child->pid, SIGKILL);
+            waitpid(child->pid, &how, 0);
+        } else if (ended == child->pid && WIFEXITED(how)) {
+            status = WEXITSTATUS(how);
+        }
+    }
+    if (child->err != nullptr) {
+        std::rewind(child->err);
+        for (int c = std::getc(child->err); c != EOF; c = std::getc(child->err))
+            err += static_cast<char>(c);
+        std::fclose(child->err);
+    }
+    delete child;
+    return status;
+}
+
+#endif

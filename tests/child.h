@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The end-to-end tests' one view of the operating system: start the
+// program with its standard input and output on pipes of ours and its
+// standard error in a temporary file, talk to it, and collect its end.
+// child.cpp holds a POSIX side and a Windows side of the same few calls.
+#ifndef TESTS_CHILD_H
+#define TESTS_CHILD_H
+
+#include <string>
+
+// Where the child's standard output goes.
+enum class child_output {
+    pipe,     // a pipe the test reads
+    full,     // a device where every write fails for want of space
+    closed,   // no standard output at all
+};
+
+// Whether this platform can give the child that standard output.
+bool can_give(child_output output);
+
+struct child_process;
+
+// Starts the program; nullptr if it could not be started.
+child_process* start_child(const char* program, child_output output);
+
+// Writes all of text to the child's standard input; false if it could not.
+bool send_to(child_process* child, const std::string& text);
+
+// Stops the child's standard input: it now reads end of input.
+void end_input(child_process* child);
+
+// Waits up to timeout_ms for output and appends what came to text.
+// Returns 1 when some came, 0 at the end of the output, -1 on time out.
+int read_from(child_process* child, std::string& text, int timeout_ms);
+
+// The status a program's exit status shows as, as a POSIX shell or
+// Windows' %ERRORLEVEL% would show it; not_exited when it was killed.
+constexpr int not_exited = -1000;
+
+// Closes both pipes, waits up to timeout_ms for the child to end (then
+// kills it), gives its standard error and its status, and frees it.
+int finish_child(child_process* child, std::string& err, int timeout_ms);
+
+// How the platform shows the program's returned -1 (end of input).
+extern const int end_of_input_status;
+
+// Whether the program's C runtime keeps its standard streams in text
+// mode, as Windows' does: each "\n" is written as "\r\n", and Ctrl+Z
+// (byte 26) followed by ENTER ends the input.
+extern const bool text_mode_streams;
+
+#endif
