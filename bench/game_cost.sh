@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The cost of one scripted game (four answers from a pipe): wall time per
 # game over many runs, and instructions per game counted by callgrind.
 # Reports only; it asserts nothing.
@@ -8,6 +9,7 @@ set -euo pipefail
 exe=${1:-build/pile_trick}
 runs=${2:-1000}
 answers='1\n2\n3\n4\n'
+[ -x "$exe" ] || { echo "no $exe: build it first (see the README)" >&2; exit 1; }
 
 start=$(date +%s%N)
 for ((i = 0; i < runs; i++)); do

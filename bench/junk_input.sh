@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Feeds pile_trick one huge line of junk, then four valid answers, and
 # reports its peak memory and how long the run took.  The reader holds one
 # character at a time, so the memory must stay flat whatever the size.
@@ -8,6 +9,8 @@
 set -euo pipefail
 exe=${1:-build/pile_trick}
 mib=${2:-256}
+[ -x /usr/bin/time ] || { echo "needs GNU time: apt-get install time" >&2; exit 1; }
+[ -x "$exe" ] || { echo "no $exe: build it first (see the README)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pile_grid.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pile grid: 27 numbers laid out as three piles of nine, the few
 // operations every stage of the trick is built from, and the table and
 // pile options that every question screen shows.

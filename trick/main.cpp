@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pile_trick: the three-pile mind-reading trick with the numbers 1 to 27.
 #include "trick.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trick.h"
 
 void scramble_grid(pile_grid& grid)

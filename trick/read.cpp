@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading what the user types.  The reader does by hand what scanf would
 // do with "%d)" and "%d", so that no input, however long or strange, can
 // overflow a number, make the reader spin, or make it hold more than one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trick.h"
 
 void regather_piles(pile_grid& to, const pile_grid& from, std::int32_t choice)

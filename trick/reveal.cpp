@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trick.h"
 
 void show_reveal(const pile_grid& grid, std::int32_t choice)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trick.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stages of one run of the trick, in the order main calls them.
 #ifndef TRICK_H
 #define TRICK_H

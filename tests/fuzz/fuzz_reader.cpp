@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer harness for the answer reader and the final read.  Whatever
 // bytes arrive: an answer taken is 1, 2 or 3 and stands in the input as a
 // number; the reader stops exactly at the end of the input and says so,
