@@ -20,11 +20,14 @@ const std::string reveal_heading = " Your number is :\n\n";
 // time out.
 constexpr int deadline_ms = 5000;
 
+// A program whose pipes are closed ends at once, unless it hangs.
+constexpr int hung_after_ms = 1000;
+
 struct stop_child {
     void operator()(child_process* child) const
     {
         std::string ignored;
-        finish_child(child, ignored, deadline_ms);
+        finish_child(child, ignored, hung_after_ms);
     }
 };
 

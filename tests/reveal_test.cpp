@@ -22,6 +22,18 @@ void PrintTo(const reveal_case& c, std::ostream* os)
     *os << "number " << c.number << " in pile " << c.choice;
 }
 
+// What show_reveal prints with the number in row 1 of the case's pile,
+// taken from where it stands so that no search could find it.
+std::string closing_screen_of(const reveal_case& c)
+{
+    pile_grid grid;
+    deal_grid(grid);
+    std::int32_t pile = 0, row = 0;
+    find_number(grid, c.number, pile, row);
+    swap_cells(grid, pile, row, c.choice, 1);
+    return printed_by([&] { show_reveal(grid, c.choice); });
+}
+
 } // namespace
 
 class Reveal : public testing::TestWithParam<reveal_case> {};
@@ -29,14 +41,7 @@ class Reveal : public testing::TestWithParam<reveal_case> {};
 TEST_P(Reveal, NamesRowOneOfThePileInsideTheDrawing)
 {
     const reveal_case& c = GetParam();
-    pile_grid grid;
-    deal_grid(grid);
-    // Make sure the number is found where it stands, not searched for.
-    std::int32_t pile = 0, row = 0;
-    find_number(grid, c.number, pile, row);
-    swap_cells(grid, pile, row, c.choice, 1);
-
-    const std::string screen = printed_by([&] { show_reveal(grid, c.choice); });
+    const std::string screen = closing_screen_of(c);
 
     const std::string heading = "\n\n\n\n\n\n Your number is :\n\n";
     ASSERT_EQ(screen.substr(0, heading.size()), heading);
@@ -105,15 +110,9 @@ class RevealScreen : public testing::TestWithParam<reveal_case> {};
 TEST_P(RevealScreen, IsExactlyTheHeadingAndTheElephant)
 {
     const reveal_case& c = GetParam();
-    pile_grid grid;
-    deal_grid(grid);
-    std::int32_t pile = 0, row = 0;
-    find_number(grid, c.number, pile, row);
-    swap_cells(grid, pile, row, c.choice, 1);
-
     std::string expected = closing_screen;
     expected.replace(expected.find("NN"), 2, c.shown);
-    EXPECT_EQ(printed_by([&] { show_reveal(grid, c.choice); }), expected);
+    EXPECT_EQ(closing_screen_of(c), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoDigits, RevealScreen, testing::Values(
