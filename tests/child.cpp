@@ -20,6 +20,8 @@ int ms_left(clock_type::time_point deadline)
 
 #ifdef _WIN32
 
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 const int end_of_input_status = -1;
@@ -183,6 +185,9 @@ int finish_child(child_process* child, std::string& err, int timeout_ms)
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// Not every C library declares it in <unistd.h>; macOS's does not.
+extern char** environ;
 
 const int end_of_input_status = 255;
 const bool text_mode_streams = false;
