@@ -20,7 +20,9 @@ int ms_left(clock_type::time_point deadline)
 
 #ifdef _WIN32
 
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
