@@ -66,7 +66,6 @@ set(CPACK_PACKAGE_NAME pile-trick)
 set(PILE_TRICK_MAINTAINER "pile_trick authors <pile-trick@users.noreply.invalid>" CACHE STRING
     "Maintainer of the Debian package, as Name <address>")
 set(CPACK_PACKAGE_CONTACT "${PILE_TRICK_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PILE_TRICK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "pile_trick deals the numbers 1 to 27 into three piles, asks three times

@@ -226,13 +226,10 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
 
 INSTANTIATE_TEST_SUITE_P(EveryNumber, Spectator, testing::Range(1, 28));
 
-// Where the status is the end of input's, the platform shows it its own way.
-constexpr int end_of_input = 1000;
-
 struct scripted_case {
     const char* name;
     std::string input;
-    int status;
+    int status;          // as the platform shows it: end_of_input_status at end of input
     std::size_t tables;  // question screens shown
     bool revealed;       // whether the closing screen came
 };
@@ -248,7 +245,7 @@ TEST_P(Scripted, EndsAsItsInputSays)
 {
     const scripted_case& c = GetParam();
     const ending e = run_with_input(c.input);
-    EXPECT_EQ(e.status, c.status == end_of_input ? end_of_input_status : c.status);
+    EXPECT_EQ(e.status, c.status);
     EXPECT_EQ(count_of(e.out, table_heading), c.tables);
     EXPECT_EQ(count_of(e.out, reveal_heading), c.revealed ? 1u : 0u);
     // Whatever stopped the run, the last thing printed is a whole screen.
@@ -259,11 +256,11 @@ TEST_P(Scripted, EndsAsItsInputSays)
 using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Scripted, testing::Values(
-    scripted_case{"end_at_first_question", "", end_of_input, 1, false},
-    scripted_case{"end_at_second_question", "1\n", end_of_input, 2, false},
-    scripted_case{"end_at_third_question", "1\n2\n", end_of_input, 3, false},
-    scripted_case{"end_at_closing_screen", "1\n2\n3\n", end_of_input, 3, true},
-    scripted_case{"empty_lines_then_end_at_closing_screen", "1\n2\n3\n\n\n\n", end_of_input, 3, true},
+    scripted_case{"end_at_first_question", "", end_of_input_status, 1, false},
+    scripted_case{"end_at_second_question", "1\n", end_of_input_status, 2, false},
+    scripted_case{"end_at_third_question", "1\n2\n", end_of_input_status, 3, false},
+    scripted_case{"end_at_closing_screen", "1\n2\n3\n", end_of_input_status, 3, true},
+    scripted_case{"empty_lines_then_end_at_closing_screen", "1\n2\n3\n\n\n\n", end_of_input_status, 3, true},
     scripted_case{"number_at_closing_screen", "1\n2\n3\n5\n", 1, 3, true},
     scripted_case{"letter_at_closing_screen", "1\n2\n3\nx\n", 0, 3, true},
     scripted_case{"answers_typed_ahead", "3 1 2 9\n", 1, 3, true},
@@ -271,13 +268,13 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Scripted, testing::Values(
     scripted_case{"parens_swallowed", "1) 2) 3) 4\n", 1, 3, true},
     scripted_case{"crlf_line_ends", "1\r\n2\r\n3\r\n4\r\n", 1, 3, true},
     scripted_case{"byte_order_mark_line_dropped", "\xEF\xBB\xBF" "1\n2\n3\n1\n4\n", 1, 3, true},
-    scripted_case{"byte_order_mark_then_end", "\xEF\xBB\xBF" "1\n2\n3\n", end_of_input, 3, false},
+    scripted_case{"byte_order_mark_then_end", "\xEF\xBB\xBF" "1\n2\n3\n", end_of_input_status, 3, false},
     scripted_case{"long_junk_line", std::string(1 << 20, 'x') + "\n1\n2\n3\n4\n", 1, 3, true},
     scripted_case{"binary_bytes", "\0\x01\x7f\x80\xfe\xff 1 2\n"s + "\x1b[2J\n1\n2\n3\n4\n", 1, 3, true},
     // Ctrl+Z then ENTER is the end of input where the streams are in text
     // mode; elsewhere it is a line of junk, dropped.
     text_mode_streams
-        ? scripted_case{"ctrl_z_then_enter", "1\n\x1a\r\n2\n3\n4\n", end_of_input, 2, false}
+        ? scripted_case{"ctrl_z_then_enter", "1\n\x1a\r\n2\n3\n4\n", end_of_input_status, 2, false}
         : scripted_case{"ctrl_z_then_enter", "1\n\x1a\r\n2\n3\n4\n", 1, 3, true}),
     [](const testing::TestParamInfo<scripted_case>& info) { return std::string(info.param.name); });
 
