@@ -27,6 +27,8 @@ int ms_left(clock_type::time_point deadline)
 #include <windows.h>
 
 const int end_of_input_status = -1;
+// No signal: the write fails, and the program reports its lost output.
+const int closed_pipe_status = 2;
 const bool text_mode_streams = true;
 
 struct child_process {
@@ -34,6 +36,7 @@ struct child_process {
     HANDLE to = nullptr;
     HANDLE from = nullptr;
     HANDLE err = nullptr;
+    int status = not_exited; // once it has been waited for
 };
 
 bool can_give(child_output output)
@@ -126,13 +129,19 @@ void end_input(child_process* child)
     close_handle(child->to);
 }
 
+void end_output(child_process* child)
+{
+    close_handle(child->from);
+}
+
 int read_from(child_process* child, std::string& text, int timeout_ms)
 {
     // Anonymous pipes have no wait with a time out, so look and nap.
     const auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
         DWORD waiting = 0;
-        if (!PeekNamedPipe(child->from, nullptr, 0, nullptr, &waiting, nullptr))
+        if (child->from == nullptr ||
+            !PeekNamedPipe(child->from, nullptr, 0, nullptr, &waiting, nullptr))
             return 0;
         if (waiting > 0) {
             char buffer[4096];
@@ -150,20 +159,24 @@ int read_from(child_process* child, std::string& text, int timeout_ms)
     }
 }
 
+int wait_child(child_process* child, int timeout_ms)
+{
+    DWORD code = 0;
+    if (child->process != nullptr && child->status == not_exited &&
+        WaitForSingleObject(child->process, static_cast<DWORD>(timeout_ms)) == WAIT_OBJECT_0 &&
+        GetExitCodeProcess(child->process, &code))
+        child->status = static_cast<int>(code);
+    return child->status;
+}
+
 int finish_child(child_process* child, std::string& err, int timeout_ms)
 {
     close_handle(child->to);
     close_handle(child->from);
-    int status = not_exited;
-    if (child->process != nullptr) {
-        if (WaitForSingleObject(child->process, static_cast<DWORD>(timeout_ms)) != WAIT_OBJECT_0) {
-            TerminateProcess(child->process, 1);
-            WaitForSingleObject(child->process, INFINITE);
-        } else {
-            DWORD code = 0;
-            if (GetExitCodeProcess(child->process, &code))
-                status = static_cast<int>(code);
-        }
+    int status = wait_child(child, timeout_ms);
+    if (child->process != nullptr && status == not_exited) {
+        TerminateProcess(child->process, 1);
+        WaitForSingleObject(child->process, INFINITE);
     }
     if (child->err != nullptr && child->err != INVALID_HANDLE_VALUE &&
         SetFilePointer(child->err, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER) {
@@ -184,14 +197,11 @@ int finish_child(child_process* child, std::string& err, int timeout_ms)
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-// Not every C library declares it in <unistd.h>; macOS's does not.
-extern char** environ;
-
 const int end_of_input_status = 255;
+const int closed_pipe_status = 128 + SIGPIPE;
 const bool text_mode_streams = false;
 
 struct child_process {
@@ -199,6 +209,7 @@ struct child_process {
     int to = -1;
     int from = -1;
     std::FILE* err = nullptr;
+    int status = not_exited; // once it has been waited for
 };
 
 bool can_give(child_output output)
@@ -215,6 +226,32 @@ void close_fd(int& fd)
     fd = -1;
 }
 
+// pipe2 with O_CLOEXEC is not everywhere; macOS lacks it.
+bool closed_on_exec_pipe(int (&fds)[2])
+{
+    return pipe(fds) == 0 && fcntl(fds[0], F_SETFD, FD_CLOEXEC) == 0 &&
+           fcntl(fds[1], F_SETFD, FD_CLOEXEC) == 0;
+}
+
+// Between fork and exec only calls that are safe there: the child sets up
+// its descriptors and signals, then execs or reports why it could not.
+[[noreturn]] void become_program(char* const argv[], int in, int out, child_output output,
+                                 int err, int report)
+{
+    const int full = output == child_output::full ? open("/dev/full", O_WRONLY) : -1;
+    const bool ready = dup2(in, 0) == 0 && dup2(err, 2) == 2 &&
+                       (output == child_output::pipe    ? dup2(out, 1) == 1
+                        : output == child_output::full ? full >= 0 && dup2(full, 1) == 1
+                                                        : close(1) == 0);
+    // Ours ignores SIGPIPE; the program must meet the system's default.
+    std::signal(SIGPIPE, SIG_DFL);
+    if (ready)
+        execv(argv[0], argv);
+    const int why = errno;
+    (void)!write(report, &why, sizeof why);
+    _exit(127);
+}
+
 } // namespace
 
 child_process* start_child(const char* program, child_output output)
@@ -223,40 +260,36 @@ child_process* start_child(const char* program, child_output output)
     std::signal(SIGPIPE, SIG_IGN);
     if (!can_give(output))
         return nullptr;
+
+    // The emulator that runs a cross-built program, if any, comes first.
+    const char* const emulator[] = {PILE_TRICK_EMULATOR nullptr};
+    char* argv[sizeof emulator / sizeof emulator[0] + 1] = {};
+    std::size_t argc = 0;
+    for (const char* word : emulator)
+        if (word != nullptr)
+            argv[argc++] = const_cast<char*>(word);
+    argv[argc] = const_cast<char*>(program);
+
     auto* child = new child_process;
-    int in[2] = {-1, -1}, out[2] = {-1, -1};
-    bool ready = pipe(in) == 0 && pipe(out) == 0 && (child->err = std::tmpfile()) != nullptr;
+    // Every descriptor of ours closes on exec; the child's standard
+    // streams are copies, which do not.  The report pipe stays empty when
+    // exec succeeds, and gets errno when it fails.
+    int in[2] = {-1, -1}, out[2] = {-1, -1}, report[2] = {-1, -1};
+    bool ready = closed_on_exec_pipe(in) && closed_on_exec_pipe(out) &&
+                 closed_on_exec_pipe(report) && (child->err = std::tmpfile()) != nullptr;
     if (ready) {
-        posix_spawn_file_actions_t actions;
-        posix_spawnattr_t attributes;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawnattr_init(&attributes);
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-        if (output == child_output::pipe)
-            posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        else if (output == child_output::full)
-            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-        else
-            posix_spawn_file_actions_addclose(&actions, 1);
-        posix_spawn_file_actions_adddup2(&actions, fileno(child->err), 2);
-        for (int fd : {in[0], in[1], out[0], out[1]})
-            posix_spawn_file_actions_addclose(&actions, fd);
-        // Ours ignores SIGPIPE; the program must meet the system's default.
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, SIGPIPE);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        char name[] = "pile_trick";
-        char* argv[] = {name, nullptr};
-        ready = posix_spawn(&child->pid, program, &actions, &attributes, argv, environ) == 0;
-        if (!ready)
-            child->pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
+        child->pid = fork();
+        if (child->pid == 0)
+            become_program(argv, in[0], out[1], output, fileno(child->err), report[1]);
+        close_fd(report[1]);
+        int why = 0;
+        ssize_t n = 0;
+        while ((n = read(report[0], &why, sizeof why)) < 0 && errno == EINTR) {
+        }
+        ready = child->pid > 0 && n == 0;
     }
-    close_fd(in[0]);
-    close_fd(out[1]);
+    for (int* fd : {&in[0], &out[1], &report[0], &report[1]})
+        close_fd(*fd);
     child->to = in[1];
     child->from = out[0];
     if (!ready) {
@@ -283,10 +316,15 @@ void end_input(child_process* child)
     close_fd(child->to);
 }
 
+void end_output(child_process* child)
+{
+    close_fd(child->from);
+}
+
 int read_from(child_process* child, std::string& text, int timeout_ms)
 {
     const auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
-    for (;;) {
+    while (child->from >= 0) {
         pollfd ready{child->from, POLLIN, 0};
         const int polled = poll(&ready, 1, ms_left(deadline));
         if (polled < 0 && errno == EINTR)
@@ -300,25 +338,35 @@ int read_from(child_process* child, std::string& text, int timeout_ms)
         text.append(buffer, static_cast<std::size_t>(n));
         return 1;
     }
+    return 0;
+}
+
+int wait_child(child_process* child, int timeout_ms)
+{
+    if (child->pid <= 0 || child->status != not_exited)
+        return child->status;
+    const auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
+    int how = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(child->pid, &how, WNOHANG)) == 0 && ms_left(deadline) > 0)
+        usleep(1000);
+    if (ended != child->pid)
+        return not_exited;
+    child->pid = -1;
+    // As a shell shows it: a program ended by a signal as 128 + its number.
+    child->status = WIFEXITED(how) ? WEXITSTATUS(how) : 128 + WTERMSIG(how);
+    return child->status;
 }
 
 int finish_child(child_process* child, std::string& err, int timeout_ms)
 {
     close_fd(child->to);
     close_fd(child->from);
-    int status = not_exited;
+    int status = wait_child(child, timeout_ms);
     if (child->pid > 0) {
-        const auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
-        int how = 0;
-        pid_t ended = 0;
-        while ((ended = waitpid(child->pid, &how, WNOHANG)) == 0 && ms_left(deadline) > 0)
-            usleep(1000);
-        if (ended == 0) {
-            kill(child->pid, SIGKILL);
-            waitpid(child->pid, &how, 0);
-        } else if (ended == child->pid && WIFEXITED(how)) {
-            status = WEXITSTATUS(how);
-        }
+        kill(child->pid, SIGKILL);
+        waitpid(child->pid, nullptr, 0);
+        status = not_exited;
     }
     if (child->err != nullptr) {
         std::rewind(child->err);

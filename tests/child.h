@@ -20,7 +20,8 @@ bool can_give(child_output output);
 
 struct child_process;
 
-// Starts the program; nullptr if it could not be started.
+// Starts the program, through the emulator the build names for a cross
+// build; nullptr if it could not be started.
 child_process* start_child(const char* program, child_output output);
 
 // Writes all of text to the child's standard input; false if it could not.
@@ -29,13 +30,22 @@ bool send_to(child_process* child, const std::string& text);
 // Stops the child's standard input: it now reads end of input.
 void end_input(child_process* child);
 
+// Stops reading the child's standard output, as a reader that has gone
+// away: its next write meets a closed pipe.
+void end_output(child_process* child);
+
 // Waits up to timeout_ms for output and appends what came to text.
 // Returns 1 when some came, 0 at the end of the output, -1 on time out.
 int read_from(child_process* child, std::string& text, int timeout_ms);
 
 // The status a program's exit status shows as, as a POSIX shell or
-// Windows' %ERRORLEVEL% would show it; not_exited when it was killed.
+// Windows' %ERRORLEVEL% would show it (a POSIX program ended by signal N
+// as 128 + N); not_exited while it runs, or when it had to be killed.
 constexpr int not_exited = -1000;
+
+// Waits up to timeout_ms for the child to end, leaving its pipes as they
+// are, and gives its status.
+int wait_child(child_process* child, int timeout_ms);
 
 // Closes both pipes, waits up to timeout_ms for the child to end (then
 // kills it), gives its standard error and its status, and frees it.
@@ -43,6 +53,10 @@ int finish_child(child_process* child, std::string& err, int timeout_ms);
 
 // How the platform shows the program's returned -1 (end of input).
 extern const int end_of_input_status;
+
+// How the platform shows a program that wrote to a pipe nobody reads:
+// killed by SIGPIPE on POSIX, the program's own status 2 on Windows.
+extern const int closed_pipe_status;
 
 // Whether the program's C runtime keeps its standard streams in text
 // mode, as Windows' does: each "\n" is written as "\r\n", and Ctrl+Z

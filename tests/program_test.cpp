@@ -159,11 +159,12 @@ TEST(Program, FirstScreenIsTheDealtNumbersThenTheQuestion)
 TEST(Program, OpensWithTheDealScrambledFromTheClock)
 {
     std::string screen;
-    const unsigned seed = in_one_clock_second([&] {
+    unsigned seed = 0;
+    ASSERT_NO_FATAL_FAILURE(seed = in_one_clock_second([&] {
         session s = start();
-        ASSERT_TRUE(s.child);
+        ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
         ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
-    });
+    }));
     pile_grid shown;
     ASSERT_NE(parse_table(screen, 0, shown), std::string::npos);
 
@@ -209,7 +210,8 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
                                               std::string(pile_options)));
         }
         std::int32_t pile = 0, row = 0;
-        find_number(shown, number, pile, row);
+        ASSERT_TRUE(find_number(shown, number, pile, row))
+            << number << " is not on question " << question << "'s screen";
         send(s, std::to_string(pile) + "\n");
     }
     std::string heading, closing;
@@ -247,6 +249,11 @@ TEST_P(Scripted, EndsAsItsInputSays)
     const ending e = run_with_input(c.input);
     EXPECT_EQ(e.status, c.status);
     EXPECT_EQ(count_of(e.out, table_heading), c.tables);
+    // Whatever was typed, every question shows the 27 numbers.
+    pile_grid shown;
+    for (std::size_t at = parse_table(e.out, 0, shown); at != std::string::npos;
+         at = parse_table(e.out, at, shown))
+        EXPECT_TRUE(holds_each_number_once(shown)) << "a table after " << at << " bytes";
     EXPECT_EQ(count_of(e.out, reveal_heading), c.revealed ? 1u : 0u);
     // Whatever stopped the run, the last thing printed is a whole screen.
     EXPECT_TRUE(ends_with(e.out, c.revealed ? "\n\n\n\n\n" : last_option));
@@ -278,10 +285,25 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Scripted, testing::Values(
         : scripted_case{"ctrl_z_then_enter", "1\n\x1a\r\n2\n3\n4\n", 1, 3, true}),
     [](const testing::TestParamInfo<scripted_case>& info) { return std::string(info.param.name); });
 
+// A program that writes to a pipe its reader has closed ends as the system
+// ends it, at that write: on POSIX through SIGPIPE, without a word.
+TEST(Program, EndsAtOnceWhenItsReaderGoes)
+{
+    session s = start();
+    ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
+    std::string screen;
+    ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
+    end_output(s.child.get());
+    send(s, "1\n");
+    EXPECT_EQ(wait_child(s.child.get(), deadline_ms), closed_pipe_status)
+        << "the program went on after its second screen could not be written";
+}
+
 struct lost_output_case {
     const char* name;
     child_output output;
     std::string input;
+    bool input_ends;    // false: the input stays open, as at a terminal
     const char* reason;
 };
 
@@ -292,21 +314,30 @@ void PrintTo(const lost_output_case& c, std::ostream* os)
 
 class LostOutput : public testing::TestWithParam<lost_output_case> {};
 
-// A run whose output went nowhere reads to its usual end, then says so on
-// standard error, in one line, and ends with status 2.
-TEST_P(LostOutput, IsReportedWithStatusTwo)
+// A run whose output went nowhere stops at the first question nobody can
+// see, without waiting for more input, says so on standard error in one
+// line, and ends with status 2.
+TEST_P(LostOutput, StopsTheRunWithStatusTwo)
 {
     const lost_output_case& c = GetParam();
     if (!can_give(c.output))
         GTEST_SKIP() << "this platform cannot give a program that standard output";
-    const ending e = run_with_input(c.input, c.output);
+    session s = start(c.output);
+    ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
+    send(s, c.input);
+    if (c.input_ends)
+        end_input(s.child.get());
+    EXPECT_EQ(wait_child(s.child.get(), deadline_ms), output_lost)
+        << "the program did not stop by itself";
+    const ending e = finish(s);
     EXPECT_EQ(e.status, output_lost);
     EXPECT_EQ(e.err, std::string("pile_trick: cannot write to standard output: ") + c.reason + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, LostOutput, testing::Values(
-    lost_output_case{"full_at_the_end", child_output::full, "2 1 3 x\n", "No space left on device"},
-    lost_output_case{"full_at_end_of_input", child_output::full, "", "No space left on device"},
-    lost_output_case{"closed_at_the_end", child_output::closed, "2 1 3 7\n", "Bad file descriptor"},
-    lost_output_case{"closed_at_end_of_input", child_output::closed, "1\n", "Bad file descriptor"}),
+    lost_output_case{"full_with_input_open", child_output::full, "", false, "No space left on device"},
+    lost_output_case{"full_after_answers", child_output::full, "2 1 3 x\n", false, "No space left on device"},
+    lost_output_case{"full_at_end_of_input", child_output::full, "", true, "No space left on device"},
+    lost_output_case{"closed_with_input_open", child_output::closed, "", false, "Bad file descriptor"},
+    lost_output_case{"closed_at_end_of_input", child_output::closed, "1\n", true, "Bad file descriptor"}),
     [](const testing::TestParamInfo<lost_output_case>& info) { return std::string(info.param.name); });

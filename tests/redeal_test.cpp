@@ -47,12 +47,11 @@ void replay_pile_swaps(pile_grid& grid)
     }
 }
 
-// The pile a spectator who watches number n names.
+// The pile a spectator who watches number n names; 0 if n is lost.
 std::int32_t pile_of(const pile_grid& grid, std::int32_t n)
 {
     std::int32_t pile = 0, row = 0;
-    find_number(grid, n, pile, row);
-    return pile;
+    return find_number(grid, n, pile, row) ? pile : 0;
 }
 
 } // namespace
@@ -203,15 +202,19 @@ TEST(Redeal, AlwaysBringsTheNumberToRowOneOfTheNamedPile)
                 pile_grid working, source;
                 deal_grid(working);
 
+                std::int32_t named = pile_of(working, number);
                 copy_grid(source, working);
-                regather_piles(working, source, pile_of(working, number));
+                regather_piles(working, source, named);
                 reorder_piles(working, first);
+                named = pile_of(working, number);
+                ASSERT_NE(named, 0) << "number " << number << " was lost";
                 copy_grid(source, working);
-                regather_piles(working, source, pile_of(working, number));
+                regather_piles(working, source, named);
                 reorder_piles(working, second);
 
-                ASSERT_EQ(working[pile_of(working, number)][1], number)
-                    << "number " << number;
+                named = pile_of(working, number);
+                ASSERT_NE(named, 0) << "number " << number << " was lost";
+                ASSERT_EQ(working[named][1], number) << "number " << number;
                 ++cases;
             }
     EXPECT_EQ(cases, 27 * 6 * 6);

@@ -29,7 +29,10 @@ std::string closing_screen_of(const reveal_case& c)
     pile_grid grid;
     deal_grid(grid);
     std::int32_t pile = 0, row = 0;
-    find_number(grid, c.number, pile, row);
+    if (!find_number(grid, c.number, pile, row)) {
+        ADD_FAILURE() << c.number << " is not in a dealt grid";
+        return "";
+    }
     swap_cells(grid, pile, row, c.choice, 1);
     return printed_by([&] { show_reveal(grid, c.choice); });
 }

@@ -42,14 +42,16 @@ inline int rand_at(unsigned seed, int position)
 
 // Runs fn, again if need be, until one run starts and ends within the same
 // second of the clock, and returns that second: what a stage seeded from
-// the clock did can then be replayed from the returned seed.
+// the clock did can then be replayed from the returned seed.  A failure
+// inside fn is never tried again, since a try that failed by waiting out a
+// deadline always lets a second pass; the caller must check for it.
 template <typename F>
 unsigned in_one_clock_second(F fn)
 {
     for (;;) {
         const std::time_t start = std::time(nullptr);
         fn();
-        if (std::time(nullptr) == start)
+        if (testing::Test::HasFailure() || std::time(nullptr) == start)
             return static_cast<unsigned>(start);
     }
 }
@@ -114,14 +116,16 @@ inline bool same_numbers_in_each_pile(const pile_grid& a, const pile_grid& b)
     return true;
 }
 
-// The pile (1 to 3) and row holding n.
-inline void find_number(const pile_grid& grid, std::int32_t n, std::int32_t& pile,
-                        std::int32_t& row)
+// The pile (1 to 3) and row holding n; false, with both 0, if no cell does.
+[[nodiscard]] inline bool find_number(const pile_grid& grid, std::int32_t n, std::int32_t& pile,
+                                      std::int32_t& row)
 {
     for (pile = 1; pile <= pile_count; ++pile)
         for (row = 1; row <= row_count; ++row)
             if (grid[pile][row] == n)
-                return;
+                return true;
+    pile = row = 0;
+    return false;
 }
 
 // The table of a freshly dealt grid, as the screen shows it.

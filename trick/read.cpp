@@ -12,13 +12,17 @@ namespace {
 
 // Skips white space over any number of lines, then reads one optional sign
 // standing directly before the digits, and the digits.  Returns 1 with the
-// number in value, EOF when the input ends first, and 0 when what comes is
-// not a number; the character that shows it is left unread.
+// number in value, EOF when the input ends first or the question could not
+// be shown, and 0 when what comes is not a number; the character that
+// shows it is left unread.
 int read_number(std::FILE* in, std::int32_t& value)
 {
     // Whatever the user is answering must be on the screen before we wait,
-    // even when standard output is a pipe to another program.
-    std::fflush(stdout);
+    // even when standard output is a pipe to another program.  A question
+    // that could not be written is one nobody can answer: stop now rather
+    // than wait for input that may never come.
+    if (std::fflush(stdout) == EOF || std::ferror(stdout))
+        return EOF;
 
     int c = std::getc(in);
     while (c != EOF && std::isspace(c))

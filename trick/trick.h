@@ -15,7 +15,7 @@ void scramble_grid(pile_grid& grid);
 void show_opening(const pile_grid& grid);
 
 // Reads answers until one is 1, 2 or 3 and leaves it in choice.  Returns 1
-// then, or EOF when the input ends first.
+// then, or EOF when the input ends first or standard output is lost.
 int read_pile(std::int32_t& choice, std::FILE* in = stdin);
 
 // Re-deal: the named pile is gathered into rows 1 to 3 and the other two
@@ -42,7 +42,8 @@ void show_again(const pile_grid& grid);
 void show_reveal(const pile_grid& grid, std::int32_t choice);
 
 // The last input, read only so the closing screen stays until the user is
-// done with it: 1 for a number, 0 for anything else, EOF at end of input.
+// done with it: 1 for a number, 0 for anything else, EOF at end of input
+// or when the closing screen could not be written.
 int read_final(std::int32_t& spare, std::FILE* in = stdin);
 
 // The exit status of a run whose output could not be written.
