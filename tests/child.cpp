@@ -39,11 +39,32 @@ struct child_process {
     int status = not_exited; // once it has been waited for
 };
 
+namespace {
+
+// Windows has no device that is always full, but Wine reaches the Unix
+// one through its drive Z:.  A child with no standard output handle is
+// given the console's; a handle it may not write stands for a closed one.
+HANDLE inheritable_output(child_output output)
+{
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    if (output == child_output::full)
+        return CreateFileA("Z:\\dev\\full", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit,
+                           OPEN_EXISTING, 0, nullptr);
+    return CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                       OPEN_EXISTING, 0, nullptr);
+}
+
+} // namespace
+
 bool can_give(child_output output)
 {
-    // Windows has no device that is always full, and a child without a
-    // standard output handle is given one by the console.
-    return output == child_output::pipe;
+    if (output == child_output::pipe)
+        return true;
+    HANDLE h = inheritable_output(output);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(h);
+    return true;
 }
 
 namespace {
@@ -87,6 +108,10 @@ child_process* start_child(const char* program, child_output output)
         STARTUPINFOA start{};
         start.cb = sizeof start;
         start.dwFlags = STARTF_USESTDHANDLES;
+        if (output != child_output::pipe) {
+            close_handle(out_write);
+            out_write = inheritable_output(output);
+        }
         start.hStdInput = in_read;
         start.hStdOutput = out_write;
         start.hStdError = child->err;
@@ -274,7 +299,9 @@ child_process* start_child(const char* program, child_output output)
     // Every descriptor of ours closes on exec; the child's standard
     // streams are copies, which do not.  The report pipe stays empty when
     // exec succeeds, and gets errno when it fails.
-    int in[2] = {-1, -1}, out[2] = {-1, -1}, report[2] = {-1, -1};
+    int in[2] = {-1, -1};
+    int out[2] = {-1, -1};
+    int report[2] = {-1, -1};
     bool ready = closed_on_exec_pipe(in) && closed_on_exec_pipe(out) &&
                  closed_on_exec_pipe(report) && (child->err = std::tmpfile()) != nullptr;
     if (ready) {

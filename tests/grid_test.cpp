@@ -61,10 +61,14 @@ TEST(Grid, AnySequenceOfSwapsKeepsEachNumberOnce)
     deal_grid(grid);
     std::srand(42);
     for (int i = 0; i < 5000; ++i) {
-        const std::int32_t pa = draw(3), ra = draw(9), pb = draw(3), rb = draw(9);
+        const std::int32_t pa = draw(3);
+        const std::int32_t ra = draw(9);
+        const std::int32_t pb = draw(3);
+        const std::int32_t rb = draw(9);
         if (pa != pb || ra != rb)
             swap_cells(grid, pa, ra, pb, rb);
-        const std::int32_t a = draw(3), b = draw(3);
+        const std::int32_t a = draw(3);
+        const std::int32_t b = draw(3);
         if (a != b)
             swap_piles(grid, a, b);
     }

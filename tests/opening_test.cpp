@@ -54,4 +54,4 @@ TEST_P(Scramble, SwapsCellsOfDifferentRowsAndPilesInDrawOrder)
     EXPECT_TRUE(same_cells(grid, expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Scramble, testing::Values(1u, 7u, 1767225600u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Scramble, testing::Values(1U, 7U, 1767225600U));

@@ -36,7 +36,7 @@ struct stop_child {
 struct session {
     std::unique_ptr<child_process, stop_child> child;
     std::string raw;     // everything it wrote, as it wrote it
-    std::string pending; // output read, with line ends as "\n", not yet taken
+    std::string pending; // output read as text, not yet taken
 };
 
 session start(child_output output = child_output::pipe)
@@ -44,6 +44,17 @@ session start(child_output output = child_output::pipe)
     session s;
     s.child.reset(start_child(PILE_TRICK_EXE, output));
     return s;
+}
+
+// Appends what the program wrote to text, with its line ends as "\n".  A
+// "\r" at the end of a piece may be half of a "\r\n" still to come.
+void append_text(std::string& text, const std::string& piece)
+{
+    for (char c : piece)
+        if (text_mode_streams && c == '\n' && !text.empty() && text.back() == '\r')
+            text.back() = '\n';
+        else
+            text += c;
 }
 
 // Reads one more piece of output into pending; false at the end of the
@@ -56,12 +67,7 @@ bool read_more(session& s, std::chrono::steady_clock::time_point deadline)
     if (left.count() <= 0 || read_from(s.child.get(), piece, static_cast<int>(left.count())) != 1)
         return false;
     s.raw += piece;
-    // A "\r" at the end of a piece may be half of a "\r\n" still to come.
-    for (char c : piece)
-        if (text_mode_streams && c == '\n' && !s.pending.empty() && s.pending.back() == '\r')
-            s.pending.back() = '\n';
-        else
-            s.pending += c;
+    append_text(s.pending, piece);
     return true;
 }
 
@@ -99,7 +105,9 @@ ending finish(session& s)
     }
     ending e;
     e.out = s.pending;
-    e.status = finish_child(s.child.release(), e.err, deadline_ms);
+    std::string err;
+    e.status = finish_child(s.child.release(), err, deadline_ms);
+    append_text(e.err, err);
     return e;
 }
 
@@ -136,7 +144,7 @@ int revealed_number(const std::string& out)
     at += reveal_heading.size();
     for (int line = 1; line < 4; ++line)
         at = out.find('\n', at) + 1;
-    return std::atoi(out.substr(at + 37, 2).c_str());
+    return static_cast<int>(std::strtol(out.substr(at + 37, 2).c_str(), nullptr, 10));
 }
 
 } // namespace
@@ -147,7 +155,7 @@ TEST(Program, FirstScreenIsTheDealtNumbersThenTheQuestion)
     pile_grid shown;
     const std::size_t end = parse_table(e.out, 0, shown);
     ASSERT_NE(end, std::string::npos);
-    EXPECT_EQ(e.out.find(table_heading), 0u) << "nothing may come before the table";
+    EXPECT_EQ(e.out.find(table_heading), 0U) << "nothing may come before the table";
     EXPECT_TRUE(holds_each_number_once(shown));
     EXPECT_EQ(e.out.substr(end),
               "\nChoose a number from a pile. And tell me in which pile it is:\n" +
@@ -185,7 +193,7 @@ TEST(Program, LineEndsAreThePlatformsOwn)
     ASSERT_TRUE(s.child);
     std::string screen;
     ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
-    EXPECT_EQ(count_of(s.raw, "\r\n"), text_mode_streams ? count_of(s.raw, "\n") : 0u);
+    EXPECT_EQ(count_of(s.raw, "\r\n"), text_mode_streams ? count_of(s.raw, "\n") : 0U);
     EXPECT_EQ(count_of(s.raw, "\r"), count_of(s.raw, "\r\n"));
 }
 
@@ -205,16 +213,18 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
         ASSERT_NE(parse_table(screen, 0, shown), std::string::npos) << "question " << question;
         if (question > 1) {
             // Each later question scrolls the last one away and asks again.
-            EXPECT_EQ(screen.find(std::string(22, '\n') + table_heading), 0u);
+            EXPECT_EQ(screen.find(std::string(22, '\n') + table_heading), 0U);
             EXPECT_TRUE(ends_with(screen, "\n Tell me again in which pile it is:\n" +
                                               std::string(pile_options)));
         }
-        std::int32_t pile = 0, row = 0;
+        std::int32_t pile = 0;
+        std::int32_t row = 0;
         ASSERT_TRUE(find_number(shown, number, pile, row))
             << number << " is not on question " << question << "'s screen";
         send(s, std::to_string(pile) + "\n");
     }
-    std::string heading, closing;
+    std::string heading;
+    std::string closing;
     ASSERT_TRUE(read_until(s, reveal_heading, heading) && read_until(s, "\n\n\n\n\n", closing))
         << "the closing screen never came";
     closing = heading + closing;
@@ -254,7 +264,7 @@ TEST_P(Scripted, EndsAsItsInputSays)
     for (std::size_t at = parse_table(e.out, 0, shown); at != std::string::npos;
          at = parse_table(e.out, at, shown))
         EXPECT_TRUE(holds_each_number_once(shown)) << "a table after " << at << " bytes";
-    EXPECT_EQ(count_of(e.out, reveal_heading), c.revealed ? 1u : 0u);
+    EXPECT_EQ(count_of(e.out, reveal_heading), c.revealed ? 1U : 0U);
     // Whatever stopped the run, the last thing printed is a whole screen.
     EXPECT_TRUE(ends_with(e.out, c.revealed ? "\n\n\n\n\n" : last_option));
     EXPECT_EQ(e.err, "");

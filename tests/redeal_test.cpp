@@ -50,7 +50,8 @@ void replay_pile_swaps(pile_grid& grid)
 // The pile a spectator who watches number n names; 0 if n is lost.
 std::int32_t pile_of(const pile_grid& grid, std::int32_t n)
 {
-    std::int32_t pile = 0, row = 0;
+    std::int32_t pile = 0;
+    std::int32_t row = 0;
     return find_number(grid, n, pile, row) ? pile : 0;
 }
 
@@ -108,10 +109,10 @@ TEST_P(PermutePiles, TakesEighteenValuesAndMovesOnlyWholePiles)
             EXPECT_EQ(grid[pile][row], before[source][row]);
         sources.insert(source);
     }
-    EXPECT_EQ(sources.size(), 3u);
+    EXPECT_EQ(sources.size(), 3U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PermutePiles, testing::Values(1u, 5u, 1000u, 1767225600u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PermutePiles, testing::Values(1U, 5U, 1000U, 1767225600U));
 
 // Over many seeds, so that every way the draws can fall turns up.
 TEST(PileSwaps, TradeTwoWholePilesWheneverTheTwoDrawsDiffer)
@@ -122,7 +123,8 @@ TEST(PileSwaps, TradeTwoWholePilesWheneverTheTwoDrawsDiffer)
     scramble_grid(before);
     int moved = 0;
     for (unsigned seed = 1; seed <= 100; ++seed) {
-        pile_grid grid, expected;
+        pile_grid grid;
+        pile_grid expected;
         copy_grid(grid, before);
         copy_grid(expected, before);
         std::srand(seed);
@@ -146,7 +148,8 @@ TEST(Redeal, GathersThenSwapsPilesAsDrawnAndTheNextDrawsFollowShowAgainsSeed)
 
     // A seed whose swaps do move piles, whatever generator stands behind
     // rand on this platform.
-    pile_grid gathered, expected;
+    pile_grid gathered;
+    pile_grid expected;
     regather_piles(gathered, start, 2);
     unsigned seed = 0;
     do {
@@ -155,7 +158,9 @@ TEST(Redeal, GathersThenSwapsPilesAsDrawnAndTheNextDrawsFollowShowAgainsSeed)
         replay_pile_swaps(expected);
     } while (same_cells(expected, gathered));
 
-    pile_grid working, source, display;
+    pile_grid working;
+    pile_grid source;
+    pile_grid display;
     std::string screen;
     pile_grid next_swaps;
     const unsigned shown_seed = in_one_clock_second([&] {
@@ -171,7 +176,7 @@ TEST(Redeal, GathersThenSwapsPilesAsDrawnAndTheNextDrawsFollowShowAgainsSeed)
 
     // The number in row k of the named pile now stands in row (k + 2) / 3.
     for (std::int32_t k = 1; k <= row_count; ++k)
-        EXPECT_EQ(row_of(working, (k + 2) / 3).count(start[2][k]), 1u) << "row " << k;
+        EXPECT_EQ(row_of(working, (k + 2) / 3).count(start[2][k]), 1U) << "row " << k;
 
     // The screen shows the working grid's piles, in disguise.
     pile_grid shown;
@@ -199,7 +204,8 @@ TEST(Redeal, AlwaysBringsTheNumberToRowOneOfTheNamedPile)
     for (std::int32_t number = 1; number <= 27; ++number)
         for (const auto& first : orders)
             for (const auto& second : orders) {
-                pile_grid working, source;
+                pile_grid working;
+                pile_grid source;
                 deal_grid(working);
 
                 std::int32_t named = pile_of(working, number);

@@ -28,7 +28,8 @@ std::string closing_screen_of(const reveal_case& c)
 {
     pile_grid grid;
     deal_grid(grid);
-    std::int32_t pile = 0, row = 0;
+    std::int32_t pile = 0;
+    std::int32_t row = 0;
     if (!find_number(grid, c.number, pile, row)) {
         ADD_FAILURE() << c.number << " is not in a dealt grid";
         return "";
@@ -56,12 +57,12 @@ TEST_P(Reveal, NamesRowOneOfThePileInsideTheDrawing)
         screen.substr(heading.size(), screen.size() - heading.size() - tail.size() + 1);
     for (std::size_t at = 0, end; (end = drawing.find('\n', at)) != std::string::npos; at = end + 1)
         lines.push_back(drawing.substr(at, end - at));
-    ASSERT_EQ(lines.size(), 15u);
+    ASSERT_EQ(lines.size(), 15U);
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].size(), line_lengths[i]) << "line " << i + 1 << ": " << lines[i];
         for (std::size_t col = 0; col < lines[i].size(); ++col) {
-            const unsigned char ch = static_cast<unsigned char>(lines[i][col]);
+            const auto ch = static_cast<unsigned char>(lines[i][col]);
             EXPECT_TRUE(std::isprint(ch)) << "line " << i + 1 << ", column " << col + 1;
             const bool number_column = i == 3 && (col == 37 || col == 38);
             if (!number_column) {

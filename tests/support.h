@@ -66,13 +66,21 @@ inline std::size_t parse_table(const std::string& text, std::size_t from, pile_g
     at += std::string(table_heading).size();
     for (std::int32_t row = 1; row <= row_count; ++row) {
         const std::size_t end = text.find('\n', at);
-        int cells[3] = {};
-        if (end == std::string::npos ||
-            std::sscanf(text.substr(at, end - at).c_str(), "%d\t%d\t%d\t", &cells[0], &cells[1],
-                        &cells[2]) != 3)
+        if (end == std::string::npos)
+            return end;
+        // Three cells, each a number and a tab, then the line end.
+        const std::string line = text.substr(at, end - at);
+        const char* cell = line.c_str();
+        for (std::int32_t pile = 1; pile <= pile_count; ++pile) {
+            char* after = nullptr;
+            const long n = std::strtol(cell, &after, 10);
+            if (after == cell || *after != '\t')
+                return std::string::npos;
+            shown[pile][row] = static_cast<std::int32_t>(n);
+            cell = after + 1;
+        }
+        if (*cell != '\0')
             return std::string::npos;
-        for (std::int32_t pile = 1; pile <= pile_count; ++pile)
-            shown[pile][row] = cells[pile - 1];
         at = end + 1;
     }
     return at;
@@ -105,7 +113,8 @@ inline bool same_cells(const pile_grid& a, const pile_grid& b)
 inline bool same_numbers_in_each_pile(const pile_grid& a, const pile_grid& b)
 {
     for (std::int32_t pile = 1; pile <= pile_count; ++pile) {
-        std::set<std::int32_t> in_a, in_b;
+        std::set<std::int32_t> in_a;
+        std::set<std::int32_t> in_b;
         for (std::int32_t row = 1; row <= row_count; ++row) {
             in_a.insert(a[pile][row]);
             in_b.insert(b[pile][row]);
