@@ -222,8 +222,12 @@ int finish_child(child_process* child, std::string& err, int timeout_ms)
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// Not every C library declares it in <unistd.h>; macOS's does not.
+extern char** environ;
 
 const int end_of_input_status = 255;
 const int closed_pipe_status = 128 + SIGPIPE;
@@ -251,32 +255,6 @@ void close_fd(int& fd)
     fd = -1;
 }
 
-// pipe2 with O_CLOEXEC is not everywhere; macOS lacks it.
-bool closed_on_exec_pipe(int (&fds)[2])
-{
-    return pipe(fds) == 0 && fcntl(fds[0], F_SETFD, FD_CLOEXEC) == 0 &&
-           fcntl(fds[1], F_SETFD, FD_CLOEXEC) == 0;
-}
-
-// Between fork and exec only calls that are safe there: the child sets up
-// its descriptors and signals, then execs or reports why it could not.
-[[noreturn]] void become_program(char* const argv[], int in, int out, child_output output,
-                                 int err, int report)
-{
-    const int full = output == child_output::full ? open("/dev/full", O_WRONLY) : -1;
-    const bool ready = dup2(in, 0) == 0 && dup2(err, 2) == 2 &&
-                       (output == child_output::pipe    ? dup2(out, 1) == 1
-                        : output == child_output::full ? full >= 0 && dup2(full, 1) == 1
-                                                        : close(1) == 0);
-    // Ours ignores SIGPIPE; the program must meet the system's default.
-    std::signal(SIGPIPE, SIG_DFL);
-    if (ready)
-        execv(argv[0], argv);
-    const int why = errno;
-    (void)!write(report, &why, sizeof why);
-    _exit(127);
-}
-
 } // namespace
 
 child_process* start_child(const char* program, child_output output)
@@ -294,29 +272,44 @@ child_process* start_child(const char* program, child_output output)
         if (word != nullptr)
             argv[argc++] = const_cast<char*>(word);
     argv[argc] = const_cast<char*>(program);
+    // posix_spawn reports a failed exec, but not where an emulator runs
+    // this suite (the child then ends with 127), so look first.
+    if (access(argv[0], X_OK) != 0 || access(program, R_OK) != 0)
+        return nullptr;
 
     auto* child = new child_process;
-    // Every descriptor of ours closes on exec; the child's standard
-    // streams are copies, which do not.  The report pipe stays empty when
-    // exec succeeds, and gets errno when it fails.
     int in[2] = {-1, -1};
     int out[2] = {-1, -1};
-    int report[2] = {-1, -1};
-    bool ready = closed_on_exec_pipe(in) && closed_on_exec_pipe(out) &&
-                 closed_on_exec_pipe(report) && (child->err = std::tmpfile()) != nullptr;
+    bool ready = pipe(in) == 0 && pipe(out) == 0 && (child->err = std::tmpfile()) != nullptr;
     if (ready) {
-        child->pid = fork();
-        if (child->pid == 0)
-            become_program(argv, in[0], out[1], output, fileno(child->err), report[1]);
-        close_fd(report[1]);
-        int why = 0;
-        ssize_t n = 0;
-        while ((n = read(report[0], &why, sizeof why)) < 0 && errno == EINTR) {
-        }
-        ready = child->pid > 0 && n == 0;
+        posix_spawn_file_actions_t actions;
+        posix_spawnattr_t attributes;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        if (output == child_output::pipe)
+            posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        else if (output == child_output::full)
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+        else
+            posix_spawn_file_actions_addclose(&actions, 1);
+        posix_spawn_file_actions_adddup2(&actions, fileno(child->err), 2);
+        for (int fd : {in[0], in[1], out[0], out[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
+        // Ours ignores SIGPIPE; the program must meet the system's default.
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        ready = posix_spawn(&child->pid, argv[0], &actions, &attributes, argv, environ) == 0;
+        if (!ready)
+            child->pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
     }
-    for (int* fd : {&in[0], &out[1], &report[0], &report[1]})
-        close_fd(*fd);
+    close_fd(in[0]);
+    close_fd(out[1]);
     child->to = in[1];
     child->from = out[0];
     if (!ready) {

@@ -3,6 +3,7 @@
 # own DLLs (PE), as objdump -p lists them.  Prints "SKIPPED:" where the
 # question cannot be asked.
 #   cmake -DOBJDUMP=objdump -DPROGRAM=path -P needed_libraries.cmake
+cmake_policy(VERSION 3.21)
 if(NOT OBJDUMP)
   message("SKIPPED: no objdump for this toolchain")
   return()
@@ -13,12 +14,20 @@ if(failed)
 endif()
 
 if(dump MATCHES "file format elf")
-  # glibc's C library is libc.so.6, musl's libc.so.
+  # glibc's C library is libc.so.6, musl's libc.so.  Some ports take the
+  # stack protector's guard from the dynamic loader, which they then name:
+  # ld-linux-aarch64.so.1, ld-linux-armhf.so.3, ld64.so.1, ld.so.1 and so on.
   string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${dump}")
   string(REGEX REPLACE "NEEDED +" "" needed "${needed}")
-  if(NOT needed STREQUAL "libc.so.6" AND NOT needed STREQUAL "libc.so")
-    message(FATAL_ERROR "needs ${needed}, not the C library alone")
+  if(NOT "libc.so.6" IN_LIST needed AND NOT "libc.so" IN_LIST needed)
+    message(FATAL_ERROR "needs ${needed}, but not the C library")
   endif()
+  foreach(library IN LISTS needed)
+    if(NOT library MATCHES "^(libc\\.so(\\.6)?|ld-linux[-a-z0-9_]*\\.so\\.[0-9]+|ld64\\.so\\.[0-9]+|ld\\.so\\.1)$")
+      message(FATAL_ERROR "needs ${library}, which is neither the C library nor the "
+                          "dynamic loader (all: ${needed})")
+    endif()
+  endforeach()
 elseif(dump MATCHES "file format pei?-")
   string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${dump}")
   string(REGEX REPLACE "DLL Name: " "" dlls "${dlls}")

@@ -108,6 +108,10 @@ ending finish(session& s)
     std::string err;
     e.status = finish_child(s.child.release(), err, deadline_ms);
     append_text(e.err, err);
+    // The program never ends so; a shell's "could not run it" does, and is
+    // all an emulated exec that failed can report.
+    if (e.status == 127)
+        ADD_FAILURE() << "could not start " PILE_TRICK_EXE " (exit status 127)";
     return e;
 }
 
@@ -334,7 +338,8 @@ TEST_P(LostOutput, StopsTheRunWithStatusTwo)
         GTEST_SKIP() << "this platform cannot give a program that standard output";
     session s = start(c.output);
     ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
-    send(s, c.input);
+    // Offered only: the program may well stop before it reads any of it.
+    send_to(s.child.get(), c.input);
     if (c.input_ends)
         end_input(s.child.get());
     EXPECT_EQ(wait_child(s.child.get(), deadline_ms), output_lost)
