@@ -75,6 +75,38 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# The package is for the architecture the program is built for, by dpkg's
+# name for it, which a cross build must not take from the host.
+find_program(DPKG_ARCHITECTURE dpkg-architecture)
+if(DPKG_ARCHITECTURE AND CMAKE_LIBRARY_ARCHITECTURE)
+  execute_process(COMMAND ${DPKG_ARCHITECTURE} -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
+                  OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(CMAKE_CROSSCOMPILING)
+  if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+    message(WARNING "no Debian architecture known for ${CMAKE_LIBRARY_ARCHITECTURE} "
+                    "(Debian: apt-get install dpkg-dev): cpack -G DEB would mislabel the package")
+  endif()
+  # dpkg-shlibdeps finds the target's C library only where its libc6 is
+  # installed beside the host's; elsewhere the dependency comes from the
+  # newest GLIBC symbol version the program uses.  cpack decides, once
+  # the program is built.
+  execute_process(COMMAND dpkg-query -W "-f=\${db:Status-Abbrev}"
+                          libc6:${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
+                  OUTPUT_VARIABLE target_libc ERROR_QUIET)
+  set(CPACK_PILE_TRICK_TARGET_LIBC_INSTALLED NO)
+  if(target_libc MATCHES "^ii")
+    set(CPACK_PILE_TRICK_TARGET_LIBC_INSTALLED YES)
+  endif()
+  set(CPACK_PILE_TRICK_OBJDUMP ${CMAKE_OBJDUMP})
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  set(CPACK_PILE_TRICK_PROGRAM_DIR ${PROJECT_BINARY_DIR})
+  set(CPACK_PILE_TRICK_MULTI_CONFIG ${multi_config})
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cross-depends.cmake)
+endif()
+
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
