@@ -4,11 +4,17 @@
 # machine-readable copyright file), and a zip of the Windows program.
 
 if(WIN32)
-  # The zip holds the program and a plain-text README side by side.
+  # The zip holds the stripped program, a plain-text README and the
+  # licence, whose notice must go with every copy; both texts with
+  # Windows' line ends, so that every editor shows their lines.
+  configure_file(doc/README-windows.txt README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS pile_trick RUNTIME DESTINATION .)
-  install(FILES doc/README-windows.txt DESTINATION . RENAME README.txt)
+  install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME pile_trick-${PROJECT_VERSION}-windows-x86_64)
+  set(CPACK_STRIP_FILES ON)
+  string(TOLOWER "windows-${CMAKE_SYSTEM_PROCESSOR}" platform)
+  set(CPACK_PACKAGE_FILE_NAME pile_trick-${PROJECT_VERSION}-${platform})
   include(CPack)
   return()
 endif()
