@@ -227,7 +227,7 @@ int finish_child(child_process* child, std::string& err, int timeout_ms)
 #include <unistd.h>
 
 // Not every C library declares it in <unistd.h>; macOS's does not.
-extern char** environ;
+extern char** environ; // NOLINT(readability-redundant-declaration)
 
 const int end_of_input_status = 255;
 const int closed_pipe_status = 128 + SIGPIPE;
