@@ -5,10 +5,9 @@ if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
 
+# dpkg-shlibdeps finds the target's C library where its libc6 is
+# installed, in its multiarch folder.
 if(CPACK_PILE_TRICK_TARGET_LIBC_INSTALLED)
-  # dpkg-shlibdeps then looks the library up as the target's, not the
-  # host's.
-  set(ENV{DEB_HOST_ARCH} ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
   return()
 endif()
 
