@@ -27,6 +27,7 @@ int ms_left(clock_type::time_point deadline)
 #include <windows.h>
 
 const int end_of_input_status = -1;
+const char* const full_device = "Z:\\dev\\full";
 // No signal: the write fails, and the program reports its lost output.
 const int closed_pipe_status = 2;
 const bool text_mode_streams = true;
@@ -48,9 +49,17 @@ HANDLE inheritable_output(child_output output)
 {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     if (output == child_output::full)
-        return CreateFileA("Z:\\dev\\full", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit,
+        return CreateFileA(full_device, GENERIC_WRITE, FILE_SHARE_WRITE, &inherit,
                            OPEN_EXISTING, 0, nullptr);
     return CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                       OPEN_EXISTING, 0, nullptr);
+}
+
+// A handle the child may only write, which it cannot read from.
+HANDLE inheritable_unreadable_input()
+{
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    return CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                        OPEN_EXISTING, 0, nullptr);
 }
 
@@ -92,7 +101,7 @@ HANDLE inheritable_temporary_file()
 
 } // namespace
 
-child_process* start_child(const char* program, child_output output)
+child_process* start_child(const char* program, child_output output, child_input input)
 {
     if (!can_give(output))
         return nullptr;
@@ -111,6 +120,10 @@ child_process* start_child(const char* program, child_output output)
         if (output != child_output::pipe) {
             close_handle(out_write);
             out_write = inheritable_output(output);
+        }
+        if (input == child_input::unreadable) {
+            close_handle(in_read);
+            in_read = inheritable_unreadable_input();
         }
         start.hStdInput = in_read;
         start.hStdOutput = out_write;
@@ -230,6 +243,7 @@ int finish_child(child_process* child, std::string& err, int timeout_ms)
 extern char** environ; // NOLINT(readability-redundant-declaration)
 
 const int end_of_input_status = 255;
+const char* const full_device = "/dev/full";
 const int closed_pipe_status = 128 + SIGPIPE;
 const bool text_mode_streams = false;
 
@@ -243,7 +257,7 @@ struct child_process {
 
 bool can_give(child_output output)
 {
-    return output != child_output::full || access("/dev/full", W_OK) == 0;
+    return output != child_output::full || access(full_device, W_OK) == 0;
 }
 
 namespace {
@@ -257,7 +271,7 @@ void close_fd(int& fd)
 
 } // namespace
 
-child_process* start_child(const char* program, child_output output)
+child_process* start_child(const char* program, child_output output, child_input input)
 {
     // Writing to a program that has already ended must fail, not kill us.
     std::signal(SIGPIPE, SIG_IGN);
@@ -286,11 +300,14 @@ child_process* start_child(const char* program, child_output output)
         posix_spawnattr_t attributes;
         posix_spawn_file_actions_init(&actions);
         posix_spawnattr_init(&attributes);
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        if (input == child_input::pipe)
+            posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        else
+            posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_WRONLY, 0);
         if (output == child_output::pipe)
             posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         else if (output == child_output::full)
-            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, 1, full_device, O_WRONLY, 0);
         else
             posix_spawn_file_actions_addclose(&actions, 1);
         posix_spawn_file_actions_adddup2(&actions, fileno(child->err), 2);

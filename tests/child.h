@@ -15,14 +15,24 @@ enum class child_output {
     closed,   // no standard output at all
 };
 
+// Where the child's standard input comes from.
+enum class child_input {
+    pipe,         // a pipe the test writes
+    unreadable,   // a descriptor open for writing only, where every read fails
+};
+
 // Whether this platform can give the child that standard output.
 bool can_give(child_output output);
+
+// The device child_output::full stands for, where can_give says there is one.
+extern const char* const full_device;
 
 struct child_process;
 
 // Starts the program, through the emulator the build names for a cross
 // build; nullptr if it could not be started.
-child_process* start_child(const char* program, child_output output);
+child_process* start_child(const char* program, child_output output,
+                           child_input input = child_input::pipe);
 
 // Writes all of text to the child's standard input; false if it could not.
 bool send_to(child_process* child, const std::string& text);

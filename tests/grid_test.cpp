@@ -101,7 +101,8 @@ TEST_P(Draw, IsOneGeneratorValueReducedToOneToN)
     EXPECT_EQ(*seen.rbegin(), n);
 }
 
-INSTANTIATE_TEST_SUITE_P(PileAndRow, Draw, testing::Values(3, 9));
+INSTANTIATE_TEST_SUITE_P(PileAndRow, Draw, testing::Values(3, 9),
+                         testing::PrintToStringParamName());
 
 TEST(Grid, TableOfADealtGridIsExact)
 {

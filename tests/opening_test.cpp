@@ -8,9 +8,7 @@ TEST(Opening, FirstScreenIsTheTableThenTheInstructionAndOptions)
 {
     pile_grid grid;
     deal_grid(grid);
-    EXPECT_EQ(printed_by([&] { show_opening(grid); }),
-              dealt_table + "\nChoose a number from a pile. And tell me in which pile it is:\n" +
-                  pile_options);
+    EXPECT_EQ(printed_by([&] { show_opening(grid); }), dealt_table + opening_question + pile_options);
 }
 
 class Scramble : public testing::TestWithParam<unsigned> {};
@@ -54,4 +52,5 @@ TEST_P(Scramble, SwapsCellsOfDifferentRowsAndPilesInDrawOrder)
     EXPECT_TRUE(same_cells(grid, expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Scramble, testing::Values(1U, 7U, 1767225600U));
+INSTANTIATE_TEST_SUITE_P(Seeds, Scramble, testing::Values(1U, 7U, 1767225600U),
+                         testing::PrintToStringParamName());

@@ -12,9 +12,6 @@
 
 namespace {
 
-const std::string last_option = "If it's in pile 3 type 3 and press ENTER\n\n";
-const std::string reveal_heading = " Your number is :\n\n";
-
 // How long a screen may take to come, and the program to end, before the
 // test gives up on it: a hung program fails fast instead of at ctest's
 // time out.
@@ -39,10 +36,10 @@ struct session {
     std::string pending; // output read as text, not yet taken
 };
 
-session start(child_output output = child_output::pipe)
+session start(child_output output = child_output::pipe, child_input input = child_input::pipe)
 {
     session s;
-    s.child.reset(start_child(PILE_TRICK_EXE, output));
+    s.child.reset(start_child(PILE_TRICK_EXE, output, input));
     return s;
 }
 
@@ -145,7 +142,7 @@ int revealed_number(const std::string& out)
     std::size_t at = out.find(reveal_heading);
     if (at == std::string::npos)
         return -1;
-    at += reveal_heading.size();
+    at += std::string(reveal_heading).size();
     for (int line = 1; line < 4; ++line)
         at = out.find('\n', at) + 1;
     return static_cast<int>(std::strtol(out.substr(at + 37, 2).c_str(), nullptr, 10));
@@ -161,9 +158,7 @@ TEST(Program, FirstScreenIsTheDealtNumbersThenTheQuestion)
     ASSERT_NE(end, std::string::npos);
     EXPECT_EQ(e.out.find(table_heading), 0U) << "nothing may come before the table";
     EXPECT_TRUE(holds_each_number_once(shown));
-    EXPECT_EQ(e.out.substr(end),
-              "\nChoose a number from a pile. And tell me in which pile it is:\n" +
-                  std::string(pile_options));
+    EXPECT_EQ(e.out.substr(end), std::string(opening_question) + pile_options);
 }
 
 // Every run opens with its own table: the numbers dealt in order, then
@@ -218,8 +213,7 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
         if (question > 1) {
             // Each later question scrolls the last one away and asks again.
             EXPECT_EQ(screen.find(std::string(22, '\n') + table_heading), 0U);
-            EXPECT_TRUE(ends_with(screen, "\n Tell me again in which pile it is:\n" +
-                                              std::string(pile_options)));
+            EXPECT_TRUE(ends_with(screen, std::string(again_question) + pile_options));
         }
         std::int32_t pile = 0;
         std::int32_t row = 0;
@@ -240,7 +234,8 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
     EXPECT_EQ(e.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryNumber, Spectator, testing::Range(1, 28));
+INSTANTIATE_TEST_SUITE_P(EveryNumber, Spectator, testing::Range(1, 28),
+                         testing::PrintToStringParamName());
 
 struct scripted_case {
     const char* name;
@@ -342,10 +337,10 @@ TEST_P(LostOutput, StopsTheRunWithStatusTwo)
     send_to(s.child.get(), c.input);
     if (c.input_ends)
         end_input(s.child.get());
-    EXPECT_EQ(wait_child(s.child.get(), deadline_ms), output_lost)
-        << "the program did not stop by itself";
+    // 2, as every document says.
+    EXPECT_EQ(wait_child(s.child.get(), deadline_ms), 2) << "the program did not stop by itself";
     const ending e = finish(s);
-    EXPECT_EQ(e.status, output_lost);
+    EXPECT_EQ(e.status, 2);
     EXPECT_EQ(e.err, std::string("pile_trick: cannot write to standard output: ") + c.reason + "\n");
 }
 
@@ -356,3 +351,19 @@ INSTANTIATE_TEST_SUITE_P(Outputs, LostOutput, testing::Values(
     lost_output_case{"closed_with_input_open", child_output::closed, "", false, "Bad file descriptor"},
     lost_output_case{"closed_at_end_of_input", child_output::closed, "1\n", true, "Bad file descriptor"}),
     [](const testing::TestParamInfo<lost_output_case>& info) { return std::string(info.param.name); });
+
+// Input that fails to be read ends the run as its end would, with the
+// same status, but says why on standard error: a fault must not pass for
+// a user who stopped typing.  (A true end of input says nothing: every
+// Scripted case checks that.)
+TEST(Program, SaysWhyWhenItsInputCannotBeRead)
+{
+    session s = start(child_output::pipe, child_input::unreadable);
+    ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
+    std::string screen;
+    ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
+    const ending e = finish(s);
+    EXPECT_EQ(e.status, end_of_input_status);
+    EXPECT_EQ(e.out, "");
+    EXPECT_EQ(e.err, "pile_trick: cannot read standard input: Bad file descriptor\n");
+}

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "child.h"
+#include "support.h"
 #include "trick.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -25,20 +26,15 @@ void PrintTo(const reading& r, std::ostream* os)
 template <typename Read>
 void check_reading(const reading& r, Read read)
 {
-    // A temporary file, written and rewound, is a stream on every platform
-    // and, being binary, hands the reader the bytes exactly as given.
-    std::FILE* in = std::tmpfile();
-    ASSERT_NE(in, nullptr);
-    ASSERT_EQ(std::fwrite(r.input.data(), 1, r.input.size(), in), r.input.size());
-    std::rewind(in);
+    const input_file in(r.input);
+    ASSERT_NE(in.stream, nullptr) << "cannot make " << in.path;
     std::int32_t value = 0;
-    EXPECT_EQ(read(value, in), r.result);
+    EXPECT_EQ(read(value, in.stream), r.result);
     EXPECT_EQ(value, r.value);
     std::string rest;
-    for (int c = std::getc(in); c != EOF; c = std::getc(in))
+    for (int c = std::getc(in.stream); c != EOF; c = std::getc(in.stream))
         rest += static_cast<char>(c);
     EXPECT_EQ(rest, r.rest);
-    std::fclose(in);
 }
 
 using namespace std::string_literals;
@@ -62,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(Answers, ReadPile, testing::Values(
     reading{"only_one_paren_swallowed", "2))\n", 1, 2, ")\n"},
     reading{"paren_after_blank_stays", "2 )\n", 1, 2, " )\n"},
     reading{"paren_after_wrong_number", "5)3\n", 1, 3, "\n"},
+    // Only ")" is swallowed: any other character after the digits ends
+    // the number and is left for the next read.
+    reading{"bracket_stays", "2]\n", 1, 2, "]\n"},
+    reading{"decimal_point_stays", "1.5\n", 1, 1, ".5\n"},
+    reading{"comma_stays", "2,\n", 1, 2, ",\n"},
+    reading{"comma_between_answers_stays", "1,2\n", 1, 1, ",2\n"},
+    reading{"opening_paren_stays", "3(\n", 1, 3, "(\n"},
     reading{"plus_sign", "+3\n", 1, 3, "\n"},
     reading{"minus_sign", "-1 -2 2\n", 1, 2, "\n"},
     reading{"leading_zeros", "0002\n", 1, 2, "\n"},
@@ -106,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Closing, ReadFinal, testing::Values(
     reading{"one_past_the_largest", "2147483648", 1, 2147483647, ""},
     reading{"too_small_is_held_at_minus_the_largest", "-2147483649", 1, -2147483647, ""},
     reading{"paren_not_swallowed", "2)\n", 1, 2, ")\n"},
+    reading{"bracket_stays", "2]\n", 1, 2, "]\n"},
+    reading{"decimal_point_stays", "1.5\n", 1, 1, ".5\n"},
+    reading{"comma_stays", "2,\n", 1, 2, ",\n"},
     reading{"letter_stays_unread", "x\n", 0, 0, "x\n"},
     reading{"sign_without_digit", "+x\n", 0, 0, "x\n"},
     reading{"sign_then_end", "-", 0, 0, ""},
@@ -113,3 +119,27 @@ INSTANTIATE_TEST_SUITE_P(Closing, ReadFinal, testing::Values(
     reading{"empty", "", EOF, 0, ""},
     reading{"only_empty_lines", "\n\n\n", EOF, 0, ""}),
     [](const testing::TestParamInfo<reading>& info) { return std::string(info.param.name); });
+
+// On a terminal, standard output is line-buffered: a question whose write
+// failed leaves nothing in the buffer for the flush before the read to
+// fail on, and only the stream's error flag tells.  The reader must stop
+// there rather than wait for an answer to a question nobody saw.  Run in
+// a child process, since standard output cannot be put back afterwards.
+TEST(ReadPile, StopsWhenALineBufferedQuestionCouldNotBeWritten)
+{
+    if (!can_give(child_output::full))
+        GTEST_SKIP() << "this platform has no device where every write fails";
+    const input_file in("2\n");
+    ASSERT_NE(in.stream, nullptr) << "cannot make " << in.path;
+    EXPECT_EXIT(
+        {
+            if (std::freopen(full_device, "w", stdout) == nullptr ||
+                std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ) != 0)
+                std::_Exit(3);
+            std::printf("Tell me in which pile it is:\n");
+            std::int32_t choice = 0;
+            std::_Exit(read_pile(choice, in.stream) == EOF ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << "the reader waited for an answer after its question was lost";
+}

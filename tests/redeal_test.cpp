@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -80,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(FromADealtGrid, Regather, testing::Values(
                       {19, 20, 21}, {22, 23, 24}, {25, 26, 27}}},
     regather_case{3, {{19, 20, 21}, {22, 23, 24}, {25, 26, 27},
                       {10, 11, 12}, {13, 14, 15}, {16, 17, 18},
-                      {1, 2, 3}, {4, 5, 6}, {7, 8, 9}}}));
+                      {1, 2, 3}, {4, 5, 6}, {7, 8, 9}}}),
+    [](const testing::TestParamInfo<regather_case>& info) {
+        return "answer_" + std::to_string(info.param.choice);
+    });
 
 class PermutePiles : public testing::TestWithParam<unsigned> {};
 
@@ -112,7 +116,8 @@ TEST_P(PermutePiles, TakesEighteenValuesAndMovesOnlyWholePiles)
     EXPECT_EQ(sources.size(), 3U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PermutePiles, testing::Values(1U, 5U, 1000U, 1767225600U));
+INSTANTIATE_TEST_SUITE_P(Seeds, PermutePiles, testing::Values(1U, 5U, 1000U, 1767225600U),
+                         testing::PrintToStringParamName());
 
 // Over many seeds, so that every way the draws can fall turns up.
 TEST(PileSwaps, TradeTwoWholePilesWheneverTheTwoDrawsDiffer)
@@ -200,7 +205,6 @@ TEST(Redeal, AlwaysBringsTheNumberToRowOneOfTheNamedPile)
 {
     constexpr std::int32_t orders[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3},
                                            {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
-    int cases = 0;
     for (std::int32_t number = 1; number <= 27; ++number)
         for (const auto& first : orders)
             for (const auto& second : orders) {
@@ -221,7 +225,5 @@ TEST(Redeal, AlwaysBringsTheNumberToRowOneOfTheNamedPile)
                 named = pile_of(working, number);
                 ASSERT_NE(named, 0) << "number " << number << " was lost";
                 ASSERT_EQ(working[named][1], number) << "number " << number;
-                ++cases;
             }
-    EXPECT_EQ(cases, 27 * 6 * 6);
 }

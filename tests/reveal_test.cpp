@@ -22,6 +22,12 @@ void PrintTo(const reveal_case& c, std::ostream* os)
     *os << "number " << c.number << " in pile " << c.choice;
 }
 
+std::string case_name(const testing::TestParamInfo<reveal_case>& info)
+{
+    return "number_" + std::to_string(info.param.number) + "_in_pile_" +
+           std::to_string(info.param.choice);
+}
+
 // What show_reveal prints with the number in row 1 of the case's pile,
 // taken from where it stands so that no search could find it.
 std::string closing_screen_of(const reveal_case& c)
@@ -47,7 +53,7 @@ TEST_P(Reveal, NamesRowOneOfThePileInsideTheDrawing)
     const reveal_case& c = GetParam();
     const std::string screen = closing_screen_of(c);
 
-    const std::string heading = "\n\n\n\n\n\n Your number is :\n\n";
+    const std::string heading = reveal_heading;
     ASSERT_EQ(screen.substr(0, heading.size()), heading);
     const std::string tail = "\n\n\n\n\n";
     ASSERT_EQ(screen.substr(screen.size() - tail.size()), tail);
@@ -77,18 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Numbers, Reveal, testing::Values(
     reveal_case{1, 7, " 7"},
     reveal_case{2, 27, "27"},
     reveal_case{3, 10, "10"},
-    reveal_case{3, 1, " 1"}));
+    reveal_case{3, 1, " 1"}), case_name);
 
 // The closing screen exactly, with "NN" standing for the number as printed.
-const std::string closing_screen = R"(
-
-
-
-
-
- Your number is :
-
-        _.----._   _.------------------.
+const std::string closing_screen = std::string(reveal_heading) + R"(        _.----._   _.------------------.
       .'        `.--'                    `-.
      /         /      `.                    `.
     /    o    |         \            NN        \
@@ -121,4 +119,4 @@ TEST_P(RevealScreen, IsExactlyTheHeadingAndTheElephant)
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoDigits, RevealScreen, testing::Values(
     reveal_case{2, 7, " 7"},
-    reveal_case{3, 27, "27"}));
+    reveal_case{3, 27, "27"}), case_name);

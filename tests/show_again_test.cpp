@@ -41,8 +41,7 @@ TEST_F(ShowAgain, ScreenIsAScrollThenTheTableThenTheQuestion)
     pile_grid shown;
     ASSERT_NE(parse_table(screen, 0, shown), std::string::npos);
     const std::string table = printed_by([&] { print_table(shown); });
-    EXPECT_EQ(screen, std::string(22, '\n') + table + "\n Tell me again in which pile it is:\n" +
-                          pile_options);
+    EXPECT_EQ(screen, std::string(22, '\n') + table + again_question + pile_options);
 }
 
 // The documents promise that a new screen hides all of the last one on a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Helpers shared by the tests: captured output, facts about grids, and the
-// generator's sequence for a seed.
+// Helpers shared by the tests: the program's own texts, captured output,
+// input held in a file, facts about grids, and the generator's sequence
+// for a seed.
 #ifndef TESTS_SUPPORT_H
 #define TESTS_SUPPORT_H
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,6 +23,18 @@ inline const char* const pile_options =
     "If it's in pile 1 type 1 and press ENTER\n"
     "If it's in pile 2 type 2 and press ENTER\n"
     "If it's in pile 3 type 3 and press ENTER\n\n";
+
+// The end of every question screen.
+inline const char* const last_option = "If it's in pile 3 type 3 and press ENTER\n\n";
+
+// What stands between the table and the options on the first screen, and
+// on every later one.
+inline const char* const opening_question =
+    "\nChoose a number from a pile. And tell me in which pile it is:\n";
+inline const char* const again_question = "\n Tell me again in which pile it is:\n";
+
+// The closing screen's heading, with the blank lines before and after it.
+inline const char* const reveal_heading = "\n\n\n\n\n\n Your number is :\n\n";
 
 // What fn prints on standard output.
 template <typename F>
@@ -44,17 +58,55 @@ inline int rand_at(unsigned seed, int position)
 // second of the clock, and returns that second: what a stage seeded from
 // the clock did can then be replayed from the returned seed.  A failure
 // inside fn is never tried again, since a try that failed by waiting out a
-// deadline always lets a second pass; the caller must check for it.
+// deadline always lets a second pass; the caller must check for it.  A few
+// runs that each cross a second mean every run is that slow: that fails.
 template <typename F>
 unsigned in_one_clock_second(F fn)
 {
-    for (;;) {
+    constexpr int tries = 5;
+    for (int run = 1; run <= tries; ++run) {
         const std::time_t start = std::time(nullptr);
         fn();
         if (testing::Test::HasFailure() || std::time(nullptr) == start)
             return static_cast<unsigned>(start);
     }
+    ADD_FAILURE() << "each of " << tries << " runs took a second or more, so none can be "
+                  << "replayed from the clock's seed";
+    return 0;
 }
+
+// A named file in the tests' build folder holding the given bytes, opened
+// for reading in binary, so that a reader sees them exactly as given on
+// every platform; closed and removed when it goes.  The name is the
+// running test's, so tests run side by side never share one.
+struct input_file {
+    std::string path;
+    std::FILE* stream = nullptr;
+
+    explicit input_file(const std::string& bytes)
+    {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        for (char& c : name)
+            if (std::isalnum(static_cast<unsigned char>(c)) == 0)
+                c = '_';
+        path = PILE_TRICK_TEST_DIR "/" + name + ".in";
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        if (out == nullptr)
+            return;
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        if (std::fclose(out) == 0 && written)
+            stream = std::fopen(path.c_str(), "rb");
+    }
+    input_file(const input_file&) = delete;
+    input_file& operator=(const input_file&) = delete;
+    ~input_file()
+    {
+        if (stream != nullptr)
+            std::fclose(stream);
+        std::remove(path.c_str());
+    }
+};
 
 // Reads the table whose heading starts at or after text[from] into shown;
 // returns where the table ends, or std::string::npos if there is none.

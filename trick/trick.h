@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
-// Opening: 2000 random exchanges of two cells in different rows and piles.
+// Opening: 2000 random draws of two cells, exchanged when they differ in
+// both row and pile.
 void scramble_grid(pile_grid& grid);
 
 // The first screen: the table itself, the instruction and the options.
@@ -22,7 +23,8 @@ int read_pile(std::int32_t& choice, std::FILE* in = stdin);
 // into rows 4 to 6 and 7 to 9; from and to must be different grids.
 void regather_piles(pile_grid& to, const pile_grid& from, std::int32_t choice);
 
-// Re-deal: nine random exchanges of whole piles.
+// Re-deal: nine random draws of two piles, exchanged whole when they
+// differ.
 void permute_piles(pile_grid& grid);
 
 // One whole re-deal of the working grid after the answer choice, ending
@@ -31,7 +33,8 @@ void permute_piles(pile_grid& grid);
 void redeal(pile_grid& working, pile_grid& source, pile_grid& display,
             std::int32_t choice);
 
-// Disguise: 99 random exchanges of two rows inside each pile in turn.
+// Disguise: 99 random draws of two rows inside each pile in turn, exchanged
+// when they differ.
 void shuffle_within_piles(pile_grid& grid);
 
 // The question screen after a re-deal: the given grid with its rows
@@ -50,8 +53,10 @@ int read_final(std::int32_t& spare, std::FILE* in = stdin);
 constexpr int output_lost = 2;
 
 // Returns status, the run's own ending, once everything printed has
-// reached standard output; otherwise says why on standard error, the only
-// thing the program ever writes there, and returns output_lost.
+// reached standard output; otherwise says why on standard error and
+// returns output_lost.  A run that ended because standard input failed,
+// not because it ended, says that on standard error too, and keeps its
+// status.  Nothing else is ever written there.
 int end_run(int status);
 
 #endif
