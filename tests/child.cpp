@@ -69,6 +69,9 @@ bool can_give(child_output output)
 {
     if (output == child_output::pipe)
         return true;
+    // A console is no terminal a test can hang up.
+    if (output == child_output::terminal)
+        return false;
     HANDLE h = inheritable_output(output);
     if (h == INVALID_HANDLE_VALUE)
         return false;
@@ -233,10 +236,12 @@ int finish_child(child_process* child, std::string& err, int timeout_ms)
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 // Not every C library declares it in <unistd.h>; macOS's does not.
@@ -269,6 +274,26 @@ void close_fd(int& fd)
     fd = -1;
 }
 
+// A pseudo-terminal's controlling end, whose other end's name is left in
+// name: the child's standard output, as a terminal of no session.  Line
+// ends pass as they are written, as through a pipe.
+int open_terminal(std::string& name)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    termios settings{};
+    const char* other_end = nullptr;
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 ||
+        (other_end = ptsname(master)) == nullptr || tcgetattr(master, &settings) != 0) {
+        if (master >= 0)
+            close(master);
+        return -1;
+    }
+    settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(master, TCSANOW, &settings);
+    name = other_end;
+    return master;
+}
+
 } // namespace
 
 child_process* start_child(const char* program, child_output output, child_input input)
@@ -295,6 +320,13 @@ child_process* start_child(const char* program, child_output output, child_input
     int in[2] = {-1, -1};
     int out[2] = {-1, -1};
     bool ready = pipe(in) == 0 && pipe(out) == 0 && (child->err = std::tmpfile()) != nullptr;
+    std::string terminal;
+    if (ready && output == child_output::terminal) {
+        // The terminal's controlling end stands where the pipe would.
+        close_fd(out[0]);
+        close_fd(out[1]);
+        ready = (out[0] = open_terminal(terminal)) >= 0;
+    }
     if (ready) {
         posix_spawn_file_actions_t actions;
         posix_spawnattr_t attributes;
@@ -308,6 +340,8 @@ child_process* start_child(const char* program, child_output output, child_input
             posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         else if (output == child_output::full)
             posix_spawn_file_actions_addopen(&actions, 1, full_device, O_WRONLY, 0);
+        else if (output == child_output::terminal)
+            posix_spawn_file_actions_addopen(&actions, 1, terminal.c_str(), O_WRONLY | O_NOCTTY, 0);
         else
             posix_spawn_file_actions_addclose(&actions, 1);
         posix_spawn_file_actions_adddup2(&actions, fileno(child->err), 2);

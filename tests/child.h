@@ -13,6 +13,8 @@ enum class child_output {
     pipe,     // a pipe the test reads
     full,     // a device where every write fails for want of space
     closed,   // no standard output at all
+    terminal, // a terminal the test reads, line-buffered as a user's
+              // screen; end_output hangs it up, and every later write fails
 };
 
 // Where the child's standard input comes from.

@@ -308,6 +308,26 @@ TEST(Program, EndsAtOnceWhenItsReaderGoes)
         << "the program went on after its second screen could not be written";
 }
 
+// On a terminal, standard output is line-buffered: a question whose write
+// failed leaves nothing in the buffer for the flush before the next read
+// to fail on, and only the stream's error flag tells.  The program must
+// stop there rather than wait for an answer to a question nobody saw.
+TEST(Program, StopsWhenItsTerminalHangsUp)
+{
+    if (!can_give(child_output::terminal))
+        GTEST_SKIP() << "this platform has no terminal a test can hang up";
+    session s = start(child_output::terminal);
+    ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
+    std::string screen;
+    ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
+    end_output(s.child.get());
+    send(s, "1\n");
+    EXPECT_EQ(wait_child(s.child.get(), deadline_ms), 2)
+        << "the program waited for an answer after its second screen was lost";
+    const ending e = finish(s);
+    EXPECT_EQ(e.err, "pile_trick: cannot write to standard output: Input/output error\n");
+}
+
 struct lost_output_case {
     const char* name;
     child_output output;

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "child.h"
 #include "support.h"
 #include "trick.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -119,27 +117,3 @@ INSTANTIATE_TEST_SUITE_P(Closing, ReadFinal, testing::Values(
     reading{"empty", "", EOF, 0, ""},
     reading{"only_empty_lines", "\n\n\n", EOF, 0, ""}),
     [](const testing::TestParamInfo<reading>& info) { return std::string(info.param.name); });
-
-// On a terminal, standard output is line-buffered: a question whose write
-// failed leaves nothing in the buffer for the flush before the read to
-// fail on, and only the stream's error flag tells.  The reader must stop
-// there rather than wait for an answer to a question nobody saw.  Run in
-// a child process, since standard output cannot be put back afterwards.
-TEST(ReadPile, StopsWhenALineBufferedQuestionCouldNotBeWritten)
-{
-    if (!can_give(child_output::full))
-        GTEST_SKIP() << "this platform has no device where every write fails";
-    const input_file in("2\n");
-    ASSERT_NE(in.stream, nullptr) << "cannot make " << in.path;
-    EXPECT_EXIT(
-        {
-            if (std::freopen(full_device, "w", stdout) == nullptr ||
-                std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ) != 0)
-                std::_Exit(3);
-            std::printf("Tell me in which pile it is:\n");
-            std::int32_t choice = 0;
-            std::_Exit(read_pile(choice, in.stream) == EOF ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "")
-        << "the reader waited for an answer after its question was lost";
-}
