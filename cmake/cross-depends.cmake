@@ -5,12 +5,6 @@ if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
 
-# dpkg-shlibdeps finds the target's C library where its libc6 is
-# installed, in its multiarch folder.
-if(CPACK_PILE_TRICK_TARGET_LIBC_INSTALLED)
-  return()
-endif()
-
 # The program runs on any C library that has the newest GLIBC symbol
 # version it uses; Debian's libc6 versions follow glibc's.
 set(program ${CPACK_PILE_TRICK_PROGRAM_DIR})

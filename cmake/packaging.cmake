@@ -1,7 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Install rules and packages: a Debian package that follows Debian Policy
 # (the program in games/, compressed manual page and changelog, a
-# machine-readable copyright file), and a zip of the Windows program.
+# machine-readable copyright file), a zip of the Windows program, and the
+# source release.
+
+# The source release (the package_source target): the tracked files under
+# one top folder, made by cmake/source-release.cmake.
+set(CPACK_SOURCE_GENERATOR External)
+set(CPACK_EXTERNAL_REQUESTED_VERSIONS 1.0)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/source-release.cmake)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME pile_trick-${PROJECT_VERSION})
+set(CPACK_PILE_TRICK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 if(WIN32)
   # The zip holds the stripped program, a plain-text README and the
@@ -19,22 +28,46 @@ if(WIN32)
   return()
 endif()
 
+# A game goes to games/ under the prefix, as Debian Policy and the FHS
+# have it, unless the packager names another folder.  (Set only when not
+# given, so that GNUInstallDirs takes a -D value as it takes its own.)
+if(NOT DEFINED CMAKE_INSTALL_BINDIR)
+  set(CMAKE_INSTALL_BINDIR games CACHE PATH "User executables (games)")
+endif()
 include(GNUInstallDirs)
-set(PILE_TRICK_INSTALL_DIR games CACHE STRING
-    "Where the program is installed, under the prefix")
 set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/pile-trick)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The manual page's version and date are the project's; the date is the
-# build's own unless SOURCE_DATE_EPOCH fixes it, as in a reproducible build.
-string(TIMESTAMP PILE_TRICK_DATE "%Y-%m-%d" UTC)
-configure_file(doc/pile_trick.6.in pile_trick.6 @ONLY)
-
+# The manual page's version is the project's, and its date the release's,
+# from the changelog's first entry, so that a build needs no setting to be
+# reproducible; SOURCE_DATE_EPOCH, where set, dates it instead.
 file(STRINGS doc/changelog changelog_head LIMIT_COUNT 1)
 if(NOT changelog_head MATCHES "^pile-trick \\(${PROJECT_VERSION}\\) ")
   message(WARNING "doc/changelog does not start with an entry for ${PROJECT_VERSION}")
 endif()
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  string(TIMESTAMP PILE_TRICK_DATE "%Y-%m-%d" UTC)
+else()
+  file(STRINGS doc/changelog release_line REGEX "^ -- " LIMIT_COUNT 1)
+  if(NOT release_line MATCHES ", +([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "doc/changelog: no date in its first entry's last line")
+  endif()
+  set(day ${CMAKE_MATCH_1})
+  set(year ${CMAKE_MATCH_3})
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(FIND months ${CMAKE_MATCH_2} month)
+  math(EXPR month "${month} + 1")
+  string(LENGTH ${day} day_digits)
+  if(day_digits EQUAL 1)
+    set(day 0${day})
+  endif()
+  if(month LESS 10)
+    set(month 0${month})
+  endif()
+  set(PILE_TRICK_DATE ${year}-${month}-${day})
+endif()
+configure_file(doc/pile_trick.6.in pile_trick.6 @ONLY)
 
 # Debian wants both compressed, and without a time stamp in the gzip
 # header, so the package's bytes depend on the sources alone.
@@ -53,18 +86,25 @@ if(GZIP)
   set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
 endif()
 
-install(TARGETS pile_trick RUNTIME DESTINATION ${PILE_TRICK_INSTALL_DIR})
+install(TARGETS pile_trick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (cmake --install --strip, and every package) drops
 # what Debian's own tools drop: the compilers' .comment notes too.
 if(CMAKE_STRIP AND NOT APPLE)
+  set(installed_program ${CMAKE_INSTALL_BINDIR}/pile_trick)
+  if(NOT IS_ABSOLUTE ${installed_program})
+    set(installed_program "\${CMAKE_INSTALL_PREFIX}/${installed_program}")
+  endif()
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PILE_TRICK_INSTALL_DIR}/pile_trick\"
+        \"\$ENV{DESTDIR}${installed_program}\"
         COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 endif()
 install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The desktop's menu starts it in a terminal, under its own icon.
+install(FILES doc/pile_trick.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(DIRECTORY doc/icons/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
 install(FILES ${changelog} DESTINATION ${doc_dir})
 install(FILES doc/copyright DESTINATION ${doc_dir})
 
@@ -95,17 +135,10 @@ if(CMAKE_CROSSCOMPILING)
     message(WARNING "no Debian architecture known for ${CMAKE_LIBRARY_ARCHITECTURE} "
                     "(Debian: apt-get install dpkg-dev): cpack -G DEB would mislabel the package")
   endif()
-  # dpkg-shlibdeps finds the target's C library only where its libc6 is
-  # installed beside the host's; elsewhere the dependency comes from the
-  # newest GLIBC symbol version the program uses.  cpack decides, once
-  # the program is built.
-  execute_process(COMMAND dpkg-query -W "-f=\${db:Status-Abbrev}"
-                          libc6:${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
-                  OUTPUT_VARIABLE target_libc ERROR_QUIET)
-  set(CPACK_PILE_TRICK_TARGET_LIBC_INSTALLED NO)
-  if(target_libc MATCHES "^ii")
-    set(CPACK_PILE_TRICK_TARGET_LIBC_INSTALLED YES)
-  endif()
+  # dpkg-shlibdeps would find the target's C library only where its libc6
+  # happens to be installed beside the host's.  The dependency comes
+  # instead from the newest GLIBC symbol version the program uses, the
+  # same whatever is installed; cpack reads it once the program is built.
   set(CPACK_PILE_TRICK_OBJDUMP ${CMAKE_OBJDUMP})
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   set(CPACK_PILE_TRICK_PROGRAM_DIR ${PROJECT_BINARY_DIR})
