@@ -104,10 +104,14 @@ HANDLE inheritable_temporary_file()
 
 } // namespace
 
-child_process* start_child(const char* program, child_output output, child_input input)
+child_process* start_child(const char* program, child_output output, child_input input,
+                           const std::vector<std::string>& arguments)
 {
     if (!can_give(output))
         return nullptr;
+    std::string command_line = "pile_trick";
+    for (const std::string& argument : arguments)
+        command_line += " " + argument;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     HANDLE in_read = nullptr, in_write = nullptr, out_read = nullptr, out_write = nullptr;
     auto* child = new child_process;
@@ -132,8 +136,7 @@ child_process* start_child(const char* program, child_output output, child_input
         start.hStdOutput = out_write;
         start.hStdError = child->err;
         PROCESS_INFORMATION info{};
-        char command_line[] = "pile_trick";
-        ready = CreateProcessA(program, command_line, nullptr, nullptr, TRUE, 0, nullptr,
+        ready = CreateProcessA(program, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                nullptr, &start, &info);
         if (ready) {
             CloseHandle(info.hThread);
@@ -296,7 +299,8 @@ int open_terminal(std::string& name)
 
 } // namespace
 
-child_process* start_child(const char* program, child_output output, child_input input)
+child_process* start_child(const char* program, child_output output, child_input input,
+                           const std::vector<std::string>& arguments)
 {
     // Writing to a program that has already ended must fail, not kill us.
     std::signal(SIGPIPE, SIG_IGN);
@@ -305,12 +309,14 @@ child_process* start_child(const char* program, child_output output, child_input
 
     // The emulator that runs a cross-built program, if any, comes first.
     const char* const emulator[] = {PILE_TRICK_EMULATOR nullptr};
-    char* argv[sizeof emulator / sizeof emulator[0] + 1] = {};
-    std::size_t argc = 0;
+    std::vector<char*> argv;
     for (const char* word : emulator)
         if (word != nullptr)
-            argv[argc++] = const_cast<char*>(word);
-    argv[argc] = const_cast<char*>(program);
+            argv.push_back(const_cast<char*>(word));
+    argv.push_back(const_cast<char*>(program));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     // posix_spawn reports a failed exec, but not where an emulator runs
     // this suite (the child then ends with 127), so look first.
     if (access(argv[0], X_OK) != 0 || access(program, R_OK) != 0)
@@ -353,7 +359,7 @@ child_process* start_child(const char* program, child_output output, child_input
         sigaddset(&defaults, SIGPIPE);
         posix_spawnattr_setsigdefault(&attributes, &defaults);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        ready = posix_spawn(&child->pid, argv[0], &actions, &attributes, argv, environ) == 0;
+        ready = posix_spawn(&child->pid, argv[0], &actions, &attributes, argv.data(), environ) == 0;
         if (!ready)
             child->pid = -1;
         posix_spawn_file_actions_destroy(&actions);

@@ -7,6 +7,7 @@
 #define TESTS_CHILD_H
 
 #include <string>
+#include <vector>
 
 // Where the child's standard output goes.
 enum class child_output {
@@ -31,10 +32,12 @@ extern const char* const full_device;
 
 struct child_process;
 
-// Starts the program, through the emulator the build names for a cross
-// build; nullptr if it could not be started.
+// Starts the program with the given arguments (words without blanks or
+// quotes), through the emulator the build names for a cross build;
+// nullptr if it could not be started.
 child_process* start_child(const char* program, child_output output,
-                           child_input input = child_input::pipe);
+                           child_input input = child_input::pipe,
+                           const std::vector<std::string>& arguments = {});
 
 // Writes all of text to the child's standard input; false if it could not.
 bool send_to(child_process* child, const std::string& text);

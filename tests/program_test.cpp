@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,10 +37,11 @@ struct session {
     std::string pending; // output read as text, not yet taken
 };
 
-session start(child_output output = child_output::pipe, child_input input = child_input::pipe)
+session start(child_output output = child_output::pipe, child_input input = child_input::pipe,
+              const std::vector<std::string>& arguments = {})
 {
     session s;
-    s.child.reset(start_child(PILE_TRICK_EXE, output, input));
+    s.child.reset(start_child(PILE_TRICK_EXE, output, input, arguments));
     return s;
 }
 
@@ -293,6 +295,20 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Scripted, testing::Values(
         ? scripted_case{"ctrl_z_then_enter", "1\n\x1a\r\n2\n3\n4\n", end_of_input_status, 2, false}
         : scripted_case{"ctrl_z_then_enter", "1\n\x1a\r\n2\n3\n4\n", 1, 3, true}),
     [](const testing::TestParamInfo<scripted_case>& info) { return std::string(info.param.name); });
+
+// The program takes no options and reads no files: whatever its command
+// line says, a run is the same trick.
+TEST(Program, IgnoresItsArguments)
+{
+    session s = start(child_output::pipe, child_input::pipe, {"--help", "--version", "3", "x.txt"});
+    ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
+    send(s, "1\n2\n3\n4\n");
+    const ending e = finish(s);
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(count_of(e.out, table_heading), 3U);
+    EXPECT_EQ(count_of(e.out, reveal_heading), 1U);
+    EXPECT_EQ(e.err, "");
+}
 
 // A program that writes to a pipe its reader has closed ends as the system
 // ends it, at that write: on POSIX through SIGPIPE, without a word.
