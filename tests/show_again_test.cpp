@@ -44,14 +44,15 @@ TEST_F(ShowAgain, ScreenIsAScrollThenTheTableThenTheQuestion)
     EXPECT_EQ(screen, std::string(22, '\n') + table + again_question + pile_options);
 }
 
-// The documents promise that a new screen hides all of the last one on a
-// terminal of up to so many lines: the screen's own height, counting the
-// line the answer is typed on.  A change to the screen must change them.
+// The documents promise that a new screen starts with so many blank lines
+// and hides all of the last one on a terminal of up to so many lines: the
+// screen's own height, counting the line the answer is typed on.  A
+// change to the screen must change them.
 TEST_F(ShowAgain, HidesTheLastScreenOnTerminalsAsTallAsTheDocumentsSay)
 {
     const std::string screen = printed_by([&] { show_again(given); });
     const auto rows = std::count(screen.begin(), screen.end(), '\n') + 1;
-    const std::string promise = "up to " + std::to_string(rows) + " lines";
+    const auto blank = screen.find_first_not_of('\n');
     for (const char* document : {"README.md", "doc/pile_trick.6.in", "doc/README-windows.txt"}) {
         std::FILE* file = std::fopen((std::string(PILE_TRICK_SOURCE_DIR "/") + document).c_str(), "r");
         ASSERT_NE(file, nullptr) << "cannot read " << document;
@@ -59,8 +60,10 @@ TEST_F(ShowAgain, HidesTheLastScreenOnTerminalsAsTallAsTheDocumentsSay)
         for (int c = std::getc(file); c != EOF; c = std::getc(file))
             text += static_cast<char>(c);
         std::fclose(file);
-        EXPECT_NE(text.find(promise), std::string::npos)
-            << document << " does not say \"" << promise << "\"";
+        for (const std::string& promise :
+             {std::to_string(blank) + " blank lines", "up to " + std::to_string(rows) + " lines"})
+            EXPECT_NE(text.find(promise), std::string::npos)
+                << document << " does not say \"" << promise << "\"";
     }
 }
 
