@@ -263,11 +263,6 @@ struct child_process {
     int status = not_exited; // once it has been waited for
 };
 
-bool can_give(child_output output)
-{
-    return output != child_output::full || access(full_device, W_OK) == 0;
-}
-
 namespace {
 
 void close_fd(int& fd)
@@ -298,6 +293,21 @@ int open_terminal(std::string& name)
 }
 
 } // namespace
+
+// A system may have no pseudo-terminals to give, as in a bare chroot.
+bool can_give(child_output output)
+{
+    if (output == child_output::full)
+        return access(full_device, W_OK) == 0;
+    if (output == child_output::terminal) {
+        std::string name;
+        const int terminal = open_terminal(name);
+        if (terminal < 0)
+            return false;
+        close(terminal);
+    }
+    return true;
+}
 
 child_process* start_child(const char* program, child_output output, child_input input,
                            const std::vector<std::string>& arguments)
