@@ -42,25 +42,26 @@ struct child_process {
 
 namespace {
 
+// The null device, open for access alone: a handle the child may not
+// write stands for a closed standard output, one it may not read for an
+// unreadable standard input.
+HANDLE inheritable_null_device(DWORD access)
+{
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    return CreateFileA("NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                       OPEN_EXISTING, 0, nullptr);
+}
+
 // Windows has no device that is always full, but Wine reaches the Unix
 // one through its drive Z:.  A child with no standard output handle is
-// given the console's; a handle it may not write stands for a closed one.
+// given the console's, so a closed one is stood for by the null device.
 HANDLE inheritable_output(child_output output)
 {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     if (output == child_output::full)
         return CreateFileA(full_device, GENERIC_WRITE, FILE_SHARE_WRITE, &inherit,
                            OPEN_EXISTING, 0, nullptr);
-    return CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                       OPEN_EXISTING, 0, nullptr);
-}
-
-// A handle the child may only write, which it cannot read from.
-HANDLE inheritable_unreadable_input()
-{
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    return CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                       OPEN_EXISTING, 0, nullptr);
+    return inheritable_null_device(GENERIC_READ);
 }
 
 } // namespace
@@ -130,7 +131,7 @@ child_process* start_child(const char* program, child_output output, child_input
         }
         if (input == child_input::unreadable) {
             close_handle(in_read);
-            in_read = inheritable_unreadable_input();
+            in_read = inheritable_null_device(GENERIC_WRITE);
         }
         start.hStdInput = in_read;
         start.hStdOutput = out_write;

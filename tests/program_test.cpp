@@ -114,9 +114,10 @@ ending finish(session& s)
     return e;
 }
 
-ending run_with_input(const std::string& input, child_output output = child_output::pipe)
+ending run_with_input(const std::string& input, child_output output = child_output::pipe,
+                      const std::vector<std::string>& arguments = {})
 {
-    session s = start(output);
+    session s = start(output, child_input::pipe, arguments);
     if (!s.child) {
         ADD_FAILURE() << "could not start " PILE_TRICK_EXE;
         return {};
@@ -144,7 +145,7 @@ int revealed_number(const std::string& out)
     std::size_t at = out.find(reveal_heading);
     if (at == std::string::npos)
         return -1;
-    at += std::string(reveal_heading).size();
+    at += reveal_heading.size();
     for (int line = 1; line < 4; ++line)
         at = out.find('\n', at) + 1;
     return static_cast<int>(std::strtol(out.substr(at + 37, 2).c_str(), nullptr, 10));
@@ -160,7 +161,7 @@ TEST(Program, FirstScreenIsTheDealtNumbersThenTheQuestion)
     ASSERT_NE(end, std::string::npos);
     EXPECT_EQ(e.out.find(table_heading), 0U) << "nothing may come before the table";
     EXPECT_TRUE(holds_each_number_once(shown));
-    EXPECT_EQ(e.out.substr(end), std::string(opening_question) + pile_options);
+    EXPECT_EQ(e.out.substr(end), opening_question + pile_options);
 }
 
 // Every run opens with its own table: the numbers dealt in order, then
@@ -215,7 +216,7 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
         if (question > 1) {
             // Each later question scrolls the last one away and asks again.
             EXPECT_EQ(screen.find(std::string(22, '\n') + table_heading), 0U);
-            EXPECT_TRUE(ends_with(screen, std::string(again_question) + pile_options));
+            EXPECT_TRUE(ends_with(screen, again_question + pile_options));
         }
         std::int32_t pile = 0;
         std::int32_t row = 0;
@@ -300,10 +301,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Scripted, testing::Values(
 // line says, a run is the same trick.
 TEST(Program, IgnoresItsArguments)
 {
-    session s = start(child_output::pipe, child_input::pipe, {"--help", "--version", "3", "x.txt"});
-    ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
-    send(s, "1\n2\n3\n4\n");
-    const ending e = finish(s);
+    const ending e =
+        run_with_input("1\n2\n3\n4\n", child_output::pipe, {"--help", "--version", "3", "x.txt"});
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(count_of(e.out, table_heading), 3U);
     EXPECT_EQ(count_of(e.out, reveal_heading), 1U);

@@ -53,7 +53,7 @@ TEST_P(Reveal, NamesRowOneOfThePileInsideTheDrawing)
     const reveal_case& c = GetParam();
     const std::string screen = closing_screen_of(c);
 
-    const std::string heading = reveal_heading;
+    const std::string& heading = reveal_heading;
     ASSERT_EQ(screen.substr(0, heading.size()), heading);
     const std::string tail = "\n\n\n\n\n";
     ASSERT_EQ(screen.substr(screen.size() - tail.size()), tail);
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, Reveal, testing::Values(
     reveal_case{3, 1, " 1"}), case_name);
 
 // The closing screen exactly, with "NN" standing for the number as printed.
-const std::string closing_screen = std::string(reveal_heading) + R"(        _.----._   _.------------------.
+const std::string closing_screen = reveal_heading + R"(        _.----._   _.------------------.
       .'        `.--'                    `-.
      /         /      `.                    `.
     /    o    |         \            NN        \

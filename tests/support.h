@@ -19,22 +19,20 @@
 inline const char* const table_heading =
     "P1\tP2\tP3\n-------------------------------------------\n";
 
-inline const char* const pile_options =
-    "If it's in pile 1 type 1 and press ENTER\n"
-    "If it's in pile 2 type 2 and press ENTER\n"
-    "If it's in pile 3 type 3 and press ENTER\n\n";
-
-// The end of every question screen.
-inline const char* const last_option = "If it's in pile 3 type 3 and press ENTER\n\n";
+// The last pile option ends every question screen.
+inline const std::string last_option = "If it's in pile 3 type 3 and press ENTER\n\n";
+inline const std::string pile_options = "If it's in pile 1 type 1 and press ENTER\n"
+                                        "If it's in pile 2 type 2 and press ENTER\n" +
+                                        last_option;
 
 // What stands between the table and the options on the first screen, and
 // on every later one.
-inline const char* const opening_question =
+inline const std::string opening_question =
     "\nChoose a number from a pile. And tell me in which pile it is:\n";
-inline const char* const again_question = "\n Tell me again in which pile it is:\n";
+inline const std::string again_question = "\n Tell me again in which pile it is:\n";
 
 // The closing screen's heading, with the blank lines before and after it.
-inline const char* const reveal_heading = "\n\n\n\n\n\n Your number is :\n\n";
+inline const std::string reveal_heading = "\n\n\n\n\n\n Your number is :\n\n";
 
 // What fn prints on standard output.
 template <typename F>
