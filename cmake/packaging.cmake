@@ -1,16 +1,61 @@
 # SPDX-License-Identifier: MIT
-# Install rules and packages: a Debian package that follows Debian Policy
-# (the program in games/, compressed manual page and changelog, a
-# machine-readable copyright file), a zip of the Windows program, and the
-# source release.
+# Install rules and packages: an install that any distribution can take
+# as it stands (the program in bin/, the manual page as written, the
+# usual documents), a Debian package that follows Debian Policy, a zip of
+# the Windows program, and the source release.
 
-# The source release (the package_source target): the tracked files under
-# one top folder, made by cmake/source-release.cmake.
-set(CPACK_SOURCE_GENERATOR External)
-set(CPACK_EXTERNAL_REQUESTED_VERSIONS 1.0)
-set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/source-release.cmake)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME pile_trick-${PROJECT_VERSION})
-set(CPACK_PILE_TRICK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+# The releases, newest first, from the changelog: each entry's version
+# from its first line, its date (YYYY-MM-DD) from its last.  They date
+# the manual page and the AppStream metainfo, so that no build needs a
+# setting, or the clock, to give the same bytes.
+file(STRINGS doc/changelog changelog_lines REGEX "^(pile-trick \\(| -- )")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(release_versions "")
+set(release_dates "")
+foreach(line IN LISTS changelog_lines)
+  if(line MATCHES "^pile-trick \\(([^)]+)\\) ")
+    list(APPEND release_versions ${CMAKE_MATCH_1})
+  elseif(line MATCHES ", +([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    set(day ${CMAKE_MATCH_1})
+    set(year ${CMAKE_MATCH_3})
+    list(FIND months ${CMAKE_MATCH_2} month)
+    math(EXPR month "${month} + 1")
+    if(month EQUAL 0)
+      message(FATAL_ERROR "doc/changelog: no such month in: ${line}")
+    endif()
+    if(day LESS 10)
+      set(day 0${day})
+    endif()
+    if(month LESS 10)
+      set(month 0${month})
+    endif()
+    list(APPEND release_dates ${year}-${month}-${day})
+  else()
+    message(FATAL_ERROR "doc/changelog: no date in: ${line}")
+  endif()
+endforeach()
+list(LENGTH release_versions entries)
+list(LENGTH release_dates dates)
+if(entries EQUAL 0 OR NOT entries EQUAL dates)
+  message(FATAL_ERROR "doc/changelog: each entry needs a version and a dated last line")
+endif()
+list(GET release_versions 0 newest)
+if(NOT newest STREQUAL PROJECT_VERSION)
+  message(WARNING "doc/changelog starts with ${newest}, not with an entry for ${PROJECT_VERSION}")
+endif()
+list(GET release_dates 0 PILE_TRICK_DATE)
+configure_file(doc/pile_trick.6.in pile_trick.6 @ONLY)
+
+# The source release (the package_source target): the tracked files of
+# the commit, made by cmake/source-release.cmake rather than by cpack,
+# whose source packages hold the work tree.  (Its source configuration
+# goes where cmake does not look for it, so that the name is ours.)
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CMakeFiles/CPackSourceConfig.cmake)
+add_custom_target(package_source
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+          -DNAME=pile_trick-${PROJECT_VERSION} -DOUTPUT=${PROJECT_BINARY_DIR}
+          -P ${PROJECT_SOURCE_DIR}/cmake/source-release.cmake
+  VERBATIM)
 
 if(WIN32)
   # The zip holds the stripped program, a plain-text README and the
@@ -28,63 +73,22 @@ if(WIN32)
   return()
 endif()
 
-# A game goes to games/ under the prefix, as Debian Policy and the FHS
-# have it, unless the packager names another folder.  (Set only when not
-# given, so that GNUInstallDirs takes a -D value as it takes its own.)
-if(NOT DEFINED CMAKE_INSTALL_BINDIR)
-  set(CMAKE_INSTALL_BINDIR games CACHE PATH "User executables (games)")
-endif()
 include(GNUInstallDirs)
-set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/pile-trick)
+# The documents go under the package's name, as distributions name it,
+# unless the packager names another folder.
+if("$CACHE{CMAKE_INSTALL_DOCDIR}" STREQUAL "")
+  set(CMAKE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/pile-trick)
+endif()
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The manual page's version is the project's, and its date the release's,
-# from the changelog's first entry, so that a build needs no setting to be
-# reproducible; SOURCE_DATE_EPOCH, where set, dates it instead.
-file(STRINGS doc/changelog changelog_head LIMIT_COUNT 1)
-if(NOT changelog_head MATCHES "^pile-trick \\(${PROJECT_VERSION}\\) ")
-  message(WARNING "doc/changelog does not start with an entry for ${PROJECT_VERSION}")
-endif()
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  string(TIMESTAMP PILE_TRICK_DATE "%Y-%m-%d" UTC)
-else()
-  file(STRINGS doc/changelog release_line REGEX "^ -- " LIMIT_COUNT 1)
-  if(NOT release_line MATCHES ", +([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-    message(FATAL_ERROR "doc/changelog: no date in its first entry's last line")
-  endif()
-  set(day ${CMAKE_MATCH_1})
-  set(year ${CMAKE_MATCH_3})
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  list(FIND months ${CMAKE_MATCH_2} month)
-  math(EXPR month "${month} + 1")
-  string(LENGTH ${day} day_digits)
-  if(day_digits EQUAL 1)
-    set(day 0${day})
-  endif()
-  if(month LESS 10)
-    set(month 0${month})
-  endif()
-  set(PILE_TRICK_DATE ${year}-${month}-${day})
-endif()
-configure_file(doc/pile_trick.6.in pile_trick.6 @ONLY)
-
-# Debian wants both compressed, and without a time stamp in the gzip
-# header, so the package's bytes depend on the sources alone.
-find_program(GZIP gzip)
-set(manual_page ${PROJECT_BINARY_DIR}/pile_trick.6)
-set(changelog ${PROJECT_SOURCE_DIR}/doc/changelog)
-if(GZIP)
-  add_custom_command(OUTPUT pile_trick.6.gz
-    COMMAND ${GZIP} -9n -c pile_trick.6 > pile_trick.6.gz
-    DEPENDS ${manual_page} VERBATIM)
-  add_custom_command(OUTPUT changelog.gz
-    COMMAND ${GZIP} -9n -c ${changelog} > changelog.gz
-    DEPENDS ${changelog} VERBATIM)
-  add_custom_target(compressed_docs ALL DEPENDS pile_trick.6.gz changelog.gz)
-  set(manual_page ${PROJECT_BINARY_DIR}/pile_trick.6.gz)
-  set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
-endif()
+# Software centres list the game from its AppStream metainfo, which
+# carries every release.
+set(PILE_TRICK_RELEASES "")
+foreach(version date IN ZIP_LISTS release_versions release_dates)
+  string(APPEND PILE_TRICK_RELEASES "    <release version=\"${version}\" date=\"${date}\"/>\n")
+endforeach()
+configure_file(doc/pile_trick.metainfo.xml.in pile_trick.metainfo.xml @ONLY)
 
 install(TARGETS pile_trick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (cmake --install --strip, and every package) drops
@@ -101,12 +105,23 @@ if(CMAKE_STRIP AND NOT APPLE)
         COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 endif()
-install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_BINARY_DIR}/pile_trick.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The desktop's menu starts it in a terminal, under its own icon.
 install(FILES doc/pile_trick.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(DIRECTORY doc/icons/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
-install(FILES ${changelog} DESTINATION ${doc_dir})
-install(FILES doc/copyright DESTINATION ${doc_dir})
+install(FILES ${PROJECT_BINARY_DIR}/pile_trick.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+install(FILES LICENSE README.md doc/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The Debian package rearranges that install as Debian Policy has it, in
+# cmake/debian-layout.cmake, which cpack runs for it alone.
+find_program(GZIP gzip)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian-layout.cmake)
+set(CPACK_PILE_TRICK_GZIP ${GZIP})
+set(CPACK_PILE_TRICK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
+  set(CPACK_PILE_TRICK_${dir} ${CMAKE_INSTALL_${dir}})
+endforeach()
 
 set(CPACK_PACKAGE_NAME pile-trick)
 set(PILE_TRICK_MAINTAINER "pile_trick authors <pile-trick@users.noreply.invalid>" CACHE STRING

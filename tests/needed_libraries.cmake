@@ -2,8 +2,12 @@
 # Checks that PROGRAM loads nothing but the C library (ELF) or Windows'
 # own DLLs (PE), as objdump -p lists them.  Prints "SKIPPED:" where the
 # question cannot be asked.
-#   cmake -DOBJDUMP=objdump -DPROGRAM=path -P needed_libraries.cmake
+#   cmake -DOBJDUMP=objdump -DPROGRAM=path [-DSANITIZED=ON] -P needed_libraries.cmake
 cmake_policy(VERSION 3.21)
+if(SANITIZED)
+  message("SKIPPED: built with a sanitizer, whose runtime is a library of its own")
+  return()
+endif()
 if(NOT OBJDUMP)
   message("SKIPPED: no objdump for this toolchain")
   return()
