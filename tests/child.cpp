@@ -2,8 +2,10 @@
 #include "child.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -31,12 +33,18 @@ const char* const full_device = "Z:\\dev\\full";
 // No signal: the write fails, and the program reports its lost output.
 const int closed_pipe_status = 2;
 const bool text_mode_streams = true;
+// A pipe whose reader has gone fails the write with ERROR_NO_DATA, which
+// the C runtime reports as EINVAL.
+const child_output losable_output = child_output::pipe;
+const int lost_output_errno = EINVAL;
+const int failed_input_errno = EINVAL;
 
 struct child_process {
     HANDLE process = nullptr;
     HANDLE to = nullptr;
     HANDLE from = nullptr;
     HANDLE err = nullptr;
+    HANDLE input = nullptr; // our copy of the child's end of a can_fail input
     int status = not_exited; // once it has been waited for
 };
 
@@ -144,6 +152,9 @@ child_process* start_child(const char* program, child_output output, child_input
             child->process = info.hProcess;
         }
     }
+    // The pipe's blocking mode is the child's too, so fail_input can change it.
+    if (input == child_input::can_fail)
+        std::swap(child->input, in_read);
     close_handle(in_read);
     close_handle(out_write);
     child->to = in_write;
@@ -177,6 +188,13 @@ void end_input(child_process* child)
 void end_output(child_process* child)
 {
     close_handle(child->from);
+}
+
+bool fail_input(child_process* child)
+{
+    DWORD mode = PIPE_READMODE_BYTE | PIPE_NOWAIT;
+    return child->input != nullptr && SetNamedPipeHandleState(child->input, &mode, nullptr, nullptr) &&
+           send_to(child, "\n");
 }
 
 int read_from(child_process* child, std::string& text, int timeout_ms)
@@ -231,6 +249,7 @@ int finish_child(child_process* child, std::string& err, int timeout_ms)
             err.append(buffer, n);
     }
     close_handle(child->err);
+    close_handle(child->input);
     close_handle(child->process);
     delete child;
     return status;
@@ -238,7 +257,6 @@ int finish_child(child_process* child, std::string& err, int timeout_ms)
 
 #else
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -255,11 +273,16 @@ const int end_of_input_status = 255;
 const char* const full_device = "/dev/full";
 const int closed_pipe_status = 128 + SIGPIPE;
 const bool text_mode_streams = false;
+// A terminal that has hung up fails every write with EIO.
+const child_output losable_output = child_output::terminal;
+const int lost_output_errno = EIO;
+const int failed_input_errno = EAGAIN;
 
 struct child_process {
     pid_t pid = -1;
     int to = -1;
     int from = -1;
+    int input = -1; // our copy of the child's end of a can_fail input
     std::FILE* err = nullptr;
     int status = not_exited; // once it has been waited for
 };
@@ -349,7 +372,7 @@ child_process* start_child(const char* program, child_output output, child_input
         posix_spawnattr_t attributes;
         posix_spawn_file_actions_init(&actions);
         posix_spawnattr_init(&attributes);
-        if (input == child_input::pipe)
+        if (input != child_input::unreadable)
             posix_spawn_file_actions_adddup2(&actions, in[0], 0);
         else
             posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_WRONLY, 0);
@@ -376,7 +399,12 @@ child_process* start_child(const char* program, child_output output, child_input
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
     }
-    close_fd(in[0]);
+    // The child's end of the pipe shares its file status with the child's
+    // standard input, so that fail_input can change it later.
+    if (input == child_input::can_fail)
+        child->input = in[0];
+    else
+        close_fd(in[0]);
     close_fd(out[1]);
     child->to = in[1];
     child->from = out[0];
@@ -407,6 +435,13 @@ void end_input(child_process* child)
 void end_output(child_process* child)
 {
     close_fd(child->from);
+}
+
+bool fail_input(child_process* child)
+{
+    const int flags = child->input >= 0 ? fcntl(child->input, F_GETFL) : -1;
+    return flags >= 0 && fcntl(child->input, F_SETFL, flags | O_NONBLOCK) == 0 &&
+           send_to(child, "\n");
 }
 
 int read_from(child_process* child, std::string& text, int timeout_ms)
@@ -450,6 +485,7 @@ int finish_child(child_process* child, std::string& err, int timeout_ms)
 {
     close_fd(child->to);
     close_fd(child->from);
+    close_fd(child->input);
     int status = wait_child(child, timeout_ms);
     if (child->pid > 0) {
         kill(child->pid, SIGKILL);

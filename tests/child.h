@@ -22,10 +22,18 @@ enum class child_output {
 enum class child_input {
     pipe,         // a pipe the test writes
     unreadable,   // a descriptor open for writing only, where every read fails
+    can_fail,     // a pipe the test writes, whose reads fail_input can make fail
 };
 
 // Whether this platform can give the child that standard output.
 bool can_give(child_output output);
+
+// A standard output that end_output can take away while the child runs,
+// so that its next write fails and the program sees it, rather than being
+// ended by SIGPIPE: a terminal on POSIX, a pipe on Windows, which has no
+// such signal.  lost_output_errno is what that write fails with.
+extern const child_output losable_output;
+extern const int lost_output_errno;
 
 // The device child_output::full stands for, where can_give says there is one.
 extern const char* const full_device;
@@ -45,6 +53,14 @@ bool send_to(child_process* child, const std::string& text);
 // Stops the child's standard input: it now reads end of input.
 void end_input(child_process* child);
 
+// Makes the reads of a child_input::can_fail input fail from now on, with
+// failed_input_errno, where they would have waited for more: the pipe
+// becomes non-blocking, so that an empty one gives EAGAIN on POSIX.  One
+// empty line wakes a read that is waiting already.  false where the
+// platform cannot do it.
+bool fail_input(child_process* child);
+extern const int failed_input_errno;
+
 // Stops reading the child's standard output, as a reader that has gone
 // away: its next write meets a closed pipe.
 void end_output(child_process* child);
@@ -59,7 +75,7 @@ int read_from(child_process* child, std::string& text, int timeout_ms);
 constexpr int not_exited = -1000;
 
 // Waits up to timeout_ms for the child to end, leaving its pipes as they
-// are, and gives its status.
+// are, and gives its status: not_exited when the time ran out.
 int wait_child(child_process* child, int timeout_ms);
 
 // Closes both pipes, waits up to timeout_ms for the child to end (then

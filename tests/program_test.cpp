@@ -5,8 +5,10 @@
 #include "support.h"
 #include "trick.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +17,9 @@ namespace {
 
 // How long a screen may take to come, and the program to end, before the
 // test gives up on it: a hung program fails fast instead of at ctest's
-// time out.
-constexpr int deadline_ms = 5000;
+// time out.  The build sets it, generous where an emulator starts the
+// program.
+constexpr int deadline_ms = PILE_TRICK_DEADLINE_MS;
 
 // A program whose pipes are closed ends at once, unless it hangs.
 constexpr int hung_after_ms = 1000;
@@ -33,9 +36,17 @@ struct stop_child {
 // are closed and the child waited for when the session goes.
 struct session {
     std::unique_ptr<child_process, stop_child> child;
-    std::string raw;     // everything it wrote, as it wrote it
-    std::string pending; // output read as text, not yet taken
+    std::string raw;        // everything it wrote, as it wrote it
+    std::string pending;    // output read as text, not yet taken
+    bool timed_out = false; // whether a read gave up waiting
 };
+
+// Why a read of the session found less than it looked for.
+std::string why_not(const session& s)
+{
+    return s.timed_out ? "timed out after " + std::to_string(deadline_ms) + " ms"
+                       : "the output ended";
+}
 
 session start(child_output output = child_output::pipe, child_input input = child_input::pipe,
               const std::vector<std::string>& arguments = {})
@@ -63,7 +74,9 @@ bool read_more(session& s, std::chrono::steady_clock::time_point deadline)
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     std::string piece;
-    if (left.count() <= 0 || read_from(s.child.get(), piece, static_cast<int>(left.count())) != 1)
+    const int got = left.count() > 0 ? read_from(s.child.get(), piece, static_cast<int>(left.count())) : -1;
+    s.timed_out = got == -1;
+    if (got != 1)
         return false;
     s.raw += piece;
     append_text(s.pending, piece);
@@ -107,6 +120,9 @@ ending finish(session& s)
     std::string err;
     e.status = finish_child(s.child.release(), err, deadline_ms);
     append_text(e.err, err);
+    if (e.status == not_exited)
+        ADD_FAILURE() << "timed out: the program had not ended " << deadline_ms
+                      << " ms after its input ended, and was killed";
     // The program never ends so; a shell's "could not run it" does, and is
     // all an emulated exec that failed can report.
     if (e.status == 127)
@@ -169,22 +185,22 @@ TEST(Program, FirstScreenIsTheDealtNumbersThenTheQuestion)
 TEST(Program, OpensWithTheDealScrambledFromTheClock)
 {
     std::string screen;
-    unsigned seed = 0;
-    ASSERT_NO_FATAL_FAILURE(seed = in_one_clock_second([&] {
+    const clock_span span = seconds_spanned_by([&] {
         session s = start();
         ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
-        ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
-    }));
+        ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came: " << why_not(s);
+    });
+    ASSERT_FALSE(HasFailure());
     pile_grid shown;
     ASSERT_NE(parse_table(screen, 0, shown), std::string::npos);
 
-    pile_grid expected;
-    std::srand(seed);
-    deal_grid(expected);
-    scramble_grid(expected);
-    for (std::int32_t row = 1; row <= row_count; ++row)
-        for (std::int32_t pile = 1; pile <= pile_count; ++pile)
-            EXPECT_EQ(shown[pile][row], expected[pile][row]) << "pile " << pile << ", row " << row;
+    EXPECT_TRUE(some_second_of(span, [&](unsigned seed) {
+        pile_grid expected;
+        std::srand(seed);
+        deal_grid(expected);
+        scramble_grid(expected);
+        return same_cells(shown, expected);
+    })) << none_explains(span);
 }
 
 // Windows' C runtime writes every line end as CR LF; elsewhere a line ends
@@ -194,7 +210,7 @@ TEST(Program, LineEndsAreThePlatformsOwn)
     session s = start();
     ASSERT_TRUE(s.child);
     std::string screen;
-    ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
+    ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came: " << why_not(s);
     EXPECT_EQ(count_of(s.raw, "\r\n"), text_mode_streams ? count_of(s.raw, "\n") : 0U);
     EXPECT_EQ(count_of(s.raw, "\r"), count_of(s.raw, "\r\n"));
 }
@@ -210,7 +226,7 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
     for (int question = 1; question <= 3; ++question) {
         std::string screen;
         ASSERT_TRUE(read_until(s, last_option, screen))
-            << "question " << question << "'s screen never came; got:\n" << s.pending;
+            << "question " << question << "'s screen never came: " << why_not(s) << "; got:\n" << s.pending;
         pile_grid shown;
         ASSERT_NE(parse_table(screen, 0, shown), std::string::npos) << "question " << question;
         if (question > 1) {
@@ -227,7 +243,7 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
     std::string heading;
     std::string closing;
     ASSERT_TRUE(read_until(s, reveal_heading, heading) && read_until(s, "\n\n\n\n\n", closing))
-        << "the closing screen never came";
+        << "the closing screen never came: " << why_not(s);
     closing = heading + closing;
     send(s, "\n\nok\n");
     const ending e = finish(s);
@@ -316,39 +332,20 @@ TEST(Program, EndsAtOnceWhenItsReaderGoes)
     session s = start();
     ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
     std::string screen;
-    ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
+    ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came: " << why_not(s);
     end_output(s.child.get());
     send(s, "1\n");
     EXPECT_EQ(wait_child(s.child.get(), deadline_ms), closed_pipe_status)
         << "the program went on after its second screen could not be written";
 }
 
-// On a terminal, standard output is line-buffered: a question whose write
-// failed leaves nothing in the buffer for the flush before the next read
-// to fail on, and only the stream's error flag tells.  The program must
-// stop there rather than wait for an answer to a question nobody saw.
-TEST(Program, StopsWhenItsTerminalHangsUp)
-{
-    if (!can_give(child_output::terminal))
-        GTEST_SKIP() << "this platform has no terminal a test can hang up";
-    session s = start(child_output::terminal);
-    ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
-    std::string screen;
-    ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
-    end_output(s.child.get());
-    send(s, "1\n");
-    EXPECT_EQ(wait_child(s.child.get(), deadline_ms), 2)
-        << "the program waited for an answer after its second screen was lost";
-    const ending e = finish(s);
-    EXPECT_EQ(e.err, "pile_trick: cannot write to standard output: Input/output error\n");
-}
-
 struct lost_output_case {
     const char* name;
     child_output output;
-    std::string input;
-    bool input_ends;    // false: the input stays open, as at a terminal
-    const char* reason;
+    std::int32_t answers; // given, one a screen, before the output is taken away
+    std::string input;    // offered after them
+    bool input_ends;      // false: the input stays open, as at a terminal
+    int reason;           // what the failed write gave as errno
 };
 
 void PrintTo(const lost_output_case& c, std::ostream* os)
@@ -360,7 +357,12 @@ class LostOutput : public testing::TestWithParam<lost_output_case> {};
 
 // A run whose output went nowhere stops at the first question nobody can
 // see, without waiting for more input, says so on standard error in one
-// line, and ends with status 2.
+// line, and ends with status 2: whether the output was never there, or
+// went away while the program waited for an answer, so that the screen
+// the answer brings is the first one lost.  On a terminal, standard
+// output is line-buffered: a screen whose write failed leaves nothing in
+// the buffer for the flush before the next read to fail on, and only the
+// stream's error flag tells.
 TEST_P(LostOutput, StopsTheRunWithStatusTwo)
 {
     const lost_output_case& c = GetParam();
@@ -368,23 +370,36 @@ TEST_P(LostOutput, StopsTheRunWithStatusTwo)
         GTEST_SKIP() << "this platform cannot give a program that standard output";
     session s = start(c.output);
     ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
+    for (std::int32_t answer = 1; answer <= c.answers; ++answer) {
+        std::string screen;
+        ASSERT_TRUE(read_until(s, last_option, screen))
+            << "question " << answer << "'s screen never came: " << why_not(s);
+        if (answer == c.answers)
+            end_output(s.child.get());
+        send(s, "1\n");
+    }
     // Offered only: the program may well stop before it reads any of it.
     send_to(s.child.get(), c.input);
     if (c.input_ends)
         end_input(s.child.get());
     // 2, as every document says.
-    EXPECT_EQ(wait_child(s.child.get(), deadline_ms), 2) << "the program did not stop by itself";
+    EXPECT_EQ(wait_child(s.child.get(), deadline_ms), 2)
+        << "the program did not stop by itself within " << deadline_ms << " ms";
     const ending e = finish(s);
     EXPECT_EQ(e.status, 2);
-    EXPECT_EQ(e.err, std::string("pile_trick: cannot write to standard output: ") + c.reason + "\n");
+    EXPECT_EQ(e.err, std::string("pile_trick: cannot write to standard output: ") +
+                         std::strerror(c.reason) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, LostOutput, testing::Values(
-    lost_output_case{"full_with_input_open", child_output::full, "", false, "No space left on device"},
-    lost_output_case{"full_after_answers", child_output::full, "2 1 3 x\n", false, "No space left on device"},
-    lost_output_case{"full_at_end_of_input", child_output::full, "", true, "No space left on device"},
-    lost_output_case{"closed_with_input_open", child_output::closed, "", false, "Bad file descriptor"},
-    lost_output_case{"closed_at_end_of_input", child_output::closed, "1\n", true, "Bad file descriptor"}),
+    lost_output_case{"full_with_input_open", child_output::full, 0, "", false, ENOSPC},
+    lost_output_case{"full_after_answers", child_output::full, 0, "2 1 3 x\n", false, ENOSPC},
+    lost_output_case{"full_at_end_of_input", child_output::full, 0, "", true, ENOSPC},
+    lost_output_case{"closed_with_input_open", child_output::closed, 0, "", false, EBADF},
+    lost_output_case{"closed_at_end_of_input", child_output::closed, 0, "1\n", true, EBADF},
+    lost_output_case{"gone_after_1_answer", losable_output, 1, "", false, lost_output_errno},
+    lost_output_case{"gone_after_2_answers", losable_output, 2, "", false, lost_output_errno},
+    lost_output_case{"gone_after_3_answers", losable_output, 3, "", false, lost_output_errno}),
     [](const testing::TestParamInfo<lost_output_case>& info) { return std::string(info.param.name); });
 
 // Input that fails to be read ends the run as its end would, with the
@@ -396,9 +411,48 @@ TEST(Program, SaysWhyWhenItsInputCannotBeRead)
     session s = start(child_output::pipe, child_input::unreadable);
     ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
     std::string screen;
-    ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came";
+    ASSERT_TRUE(read_until(s, last_option, screen)) << "the first screen never came: " << why_not(s);
     const ending e = finish(s);
     EXPECT_EQ(e.status, end_of_input_status);
     EXPECT_EQ(e.out, "");
-    EXPECT_EQ(e.err, "pile_trick: cannot read standard input: Bad file descriptor\n");
+    EXPECT_EQ(e.err, std::string("pile_trick: cannot read standard input: ") + std::strerror(EBADF) +
+                         "\n");
 }
+
+class FailedInput : public testing::TestWithParam<std::int32_t> {};
+
+// The same at every read: input that fails after so many answers, at a
+// question or at the closing screen.
+TEST_P(FailedInput, EndsTheRunAndSaysWhy)
+{
+    const std::int32_t answers = GetParam();
+    session s = start(child_output::pipe, child_input::can_fail);
+    ASSERT_TRUE(s.child) << "could not start " PILE_TRICK_EXE;
+    for (std::int32_t answer = 1; answer <= answers; ++answer) {
+        std::string screen;
+        ASSERT_TRUE(read_until(s, last_option, screen))
+            << "question " << answer << "'s screen never came: " << why_not(s);
+        send(s, "1\n");
+    }
+    // The screen that waits for the read that fails.
+    std::string screen;
+    ASSERT_TRUE(answers < 3 ? read_until(s, last_option, screen)
+                            : read_until(s, reveal_heading, screen) &&
+                                  read_until(s, "\n\n\n\n\n", screen))
+        << "the screen after " << answers << " answers never came: " << why_not(s);
+    if (!fail_input(s.child.get()))
+        GTEST_SKIP() << "this platform cannot make a pipe's reads fail";
+    // Ended before its input is, or it would read the end instead.
+    EXPECT_EQ(wait_child(s.child.get(), deadline_ms), end_of_input_status)
+        << "the program did not stop by itself within " << deadline_ms << " ms";
+    const ending e = finish(s);
+    EXPECT_EQ(e.status, end_of_input_status);
+    EXPECT_EQ(e.out, "");
+    EXPECT_EQ(e.err, std::string("pile_trick: cannot read standard input: ") +
+                         std::strerror(failed_input_errno) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, FailedInput, testing::Range(0, 4),
+                         [](const testing::TestParamInfo<std::int32_t>& info) {
+                             return "after_" + std::to_string(info.param) + "_answers";
+                         });

@@ -168,7 +168,7 @@ TEST(Redeal, GathersThenSwapsPilesAsDrawnAndTheNextDrawsFollowShowAgainsSeed)
     pile_grid display;
     std::string screen;
     pile_grid next_swaps;
-    const unsigned shown_seed = in_one_clock_second([&] {
+    const clock_span span = seconds_spanned_by([&] {
         copy_grid(working, start);
         std::srand(seed);
         screen = printed_by([&] { redeal(working, source, display, 2); });
@@ -190,12 +190,14 @@ TEST(Redeal, GathersThenSwapsPilesAsDrawnAndTheNextDrawsFollowShowAgainsSeed)
 
     // Whatever comes next draws from the seed show_again took, after its
     // 594 values.
-    copy_grid(expected, start);
-    std::srand(shown_seed);
-    for (int i = 0; i < 594; ++i)
-        std::rand();
-    replay_pile_swaps(expected);
-    EXPECT_TRUE(same_cells(next_swaps, expected));
+    EXPECT_TRUE(some_second_of(span, [&](unsigned seed) {
+        copy_grid(expected, start);
+        std::srand(seed);
+        for (int i = 0; i < 594; ++i)
+            std::rand();
+        replay_pile_swaps(expected);
+        return same_cells(next_swaps, expected);
+    })) << none_explains(span);
 }
 
 // The trick's promise, for every cell the number can start in and every

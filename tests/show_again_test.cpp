@@ -70,28 +70,30 @@ TEST_F(ShowAgain, HidesTheLastScreenOnTerminalsAsTallAsTheDocumentsSay)
 TEST_F(ShowAgain, ReseedsFromTheClockAndTakes594Values)
 {
     int next = 0;
-    const unsigned seed = in_one_clock_second([&] {
+    const clock_span span = seconds_spanned_by([&] {
         printed_by([&] { show_again(given); });
         next = std::rand();
     });
-    EXPECT_EQ(next, rand_at(seed, 595));
+    EXPECT_TRUE(some_second_of(span, [&](unsigned seed) { return next == rand_at(seed, 595); }))
+        << none_explains(span);
 }
 
 // Each pile is shuffled in turn, 99 pairs of rows each, from the new seed.
 TEST_F(ShowAgain, ShufflesThePilesInTurnFromTheNewSeed)
 {
     std::string screen;
-    const unsigned seed = in_one_clock_second([&] {
+    const clock_span span = seconds_spanned_by([&] {
         screen = printed_by([&] { show_again(given); });
     });
-    pile_grid expected;
-    copy_grid(expected, given);
-    std::srand(seed);
-    shuffle_within_piles(expected);
-
     pile_grid shown;
     ASSERT_NE(parse_table(screen, 0, shown), std::string::npos);
-    EXPECT_TRUE(same_cells(shown, expected));
+    EXPECT_TRUE(some_second_of(span, [&](unsigned seed) {
+        pile_grid expected;
+        copy_grid(expected, given);
+        std::srand(seed);
+        shuffle_within_piles(expected);
+        return same_cells(shown, expected);
+    })) << none_explains(span);
 }
 
 TEST(ShuffleWithinPiles, SwapsRowsOfOnePileAtATimeInDrawOrder)

@@ -52,25 +52,39 @@ inline int rand_at(unsigned seed, int position)
     return std::rand();
 }
 
-// Runs fn, again if need be, until one run starts and ends within the same
-// second of the clock, and returns that second: what a stage seeded from
-// the clock did can then be replayed from the returned seed.  A failure
-// inside fn is never tried again, since a try that failed by waiting out a
-// deadline always lets a second pass; the caller must check for it.  A few
-// runs that each cross a second mean every run is that slow: that fails.
+// The seconds of the clock that one run of fn spans, from just before it
+// starts to just after it ends.  A stage inside fn that seeded the
+// generator from the clock took one of them, however slow the machine:
+// replaying each in turn shows whether one explains what it did.
+struct clock_span {
+    unsigned first = 0;
+    unsigned last = 0;
+};
+
 template <typename F>
-unsigned in_one_clock_second(F fn)
+clock_span seconds_spanned_by(F fn)
 {
-    constexpr int tries = 5;
-    for (int run = 1; run <= tries; ++run) {
-        const std::time_t start = std::time(nullptr);
-        fn();
-        if (testing::Test::HasFailure() || std::time(nullptr) == start)
-            return static_cast<unsigned>(start);
-    }
-    ADD_FAILURE() << "each of " << tries << " runs took a second or more, so none can be "
-                  << "replayed from the clock's seed";
-    return 0;
+    clock_span span;
+    span.first = static_cast<unsigned>(std::time(nullptr));
+    fn();
+    span.last = static_cast<unsigned>(std::time(nullptr));
+    return span;
+}
+
+// Whether explains(seed) holds for some second of span.
+template <typename P>
+bool some_second_of(const clock_span& span, P explains)
+{
+    for (unsigned seed = span.first; seed <= span.last; ++seed)
+        if (explains(seed))
+            return true;
+    return false;
+}
+
+inline std::string none_explains(const clock_span& span)
+{
+    return "no second from " + std::to_string(span.first) + " to " + std::to_string(span.last) +
+           " explains it";
 }
 
 // A named file in the tests' build folder holding the given bytes, opened
