@@ -1,0 +1,111 @@
+# shellcheck shell=bash
+# SPDX-License-Identifier: MIT
+# Helpers for .ci/run's stages, which sets root, the project's folder.  A stage says nothing unless it fails: the
+# full output of every build, test run and tool goes to a log in the
+# stage's folder, shown when it fails, and the stage's figures (tests
+# passed, the package's Depends) go to figures, printed at its end.
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# A fresh folder for a stage's build and scratch files.
+stage_dir() {
+  rm -rf "build-ci/$1"
+  mkdir -p "build-ci/$1"
+  # shellcheck disable=SC2154 # root is .ci/run's
+  echo "$root/build-ci/$1"
+}
+
+# logged LOG COMMAND...: runs it with its output in LOG, shown if it fails.
+logged() {
+  local log=$1
+  shift
+  if ! "$@" > "$log" 2>&1; then
+    cat "$log"
+    fail "$* (its output: $log)"
+  fi
+}
+
+# configure PRESET DIR [cmake args]: a preset's build in DIR, warnings as
+# errors.  CI takes configure's warnings as errors too: a version with no
+# changelog entry, say, only warns a user.
+configure() {
+  mkdir -p "$(dirname "$2")"
+  logged "$2.configure.log" cmake --preset "$1" -B "$2" -DPILE_TRICK_WARNINGS_AS_ERRORS=ON "${@:3}"
+  ! grep -q '^CMake Warning' "$2.configure.log" ||
+    { cat "$2.configure.log"; fail "configuring $1 warned"; }
+}
+
+# build DIR [cmake --build args]: builds, its output in DIR.build.log.
+build() { logged "$1.build.log" cmake --build "$@"; }
+
+# test_figures LOG: how many tests a ctest run passed, and skipped.
+test_figures() {
+  local passed skipped
+  passed=$(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$1")
+  skipped=$(grep -c '(Skipped)$' "$1" || true)
+  figures+=("$passed tests passed, $skipped skipped")
+}
+
+# run_tests DIR: the whole suite, its output in DIR.test.log.
+run_tests() {
+  logged "$1.test.log" ctest --test-dir "$1" --output-on-failure --no-tests=error
+  test_figures "$1.test.log"
+}
+
+build_and_test() {
+  configure "$1" "$2"
+  build "$2"
+  run_tests "$2"
+}
+
+# Whether text holds string, or a line that is exactly string.  (A grep -q
+# at the end of a pipe can stop its writer early, which pipefail would
+# count as a failure: each grep here reads a whole string.)
+has() { grep -qF -- "$2" <<< "$1"; }
+has_line() { grep -qxF -- "$2" <<< "$1"; }
+
+# The version a configured build makes its packages for.
+built_version() {
+  sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$1/CPackConfig.cmake"
+}
+
+# The release date of the changelog's first entry, as YYYY-MM-DD.
+released() {
+  date -u -d "$(sed -n '/^ -- /{s/.*, *\([0-9]*\) \([A-Z][a-z]*\) \([0-9]*\) .*/\1 \2 \3/p;q}' "$1")" +%F
+}
+
+# The files a package holds, one a line.
+package_files() { dpkg-deb -c "$1" | awk '{ print $6 }'; }
+
+# lintian on a package, failing on any error or warning; only its note
+# that it runs as root is left out of what it says.
+lint_package() {
+  local log=${1%.deb}.lintian.log
+  if ! lintian --pedantic --display-info --fail-on error,warning "$1" > "$log" 2>&1 ||
+     grep -v '^running with root privileges' "$log" | grep -q .; then
+    cat "$log"
+    fail "lintian on $1"
+  fi
+}
+
+# check_depends DEB: the package needs only the C library, and the README
+# says which version of it every package needs.
+check_depends() {
+  local depends version
+  depends=$(dpkg-deb -f "$1" Depends)
+  [[ $depends =~ ^libc6\ \(\>=\ ([0-9.]+)\)$ ]] || fail "$1: Depends: $depends"
+  version=${BASH_REMATCH[1]}
+  has "$(< README.md)" "GNU C library $version or later" ||
+    fail "the README does not say that the packages need the GNU C library $version"
+  figures+=("Depends: $depends")
+}
+
+# report NAME: the stage's one line.
+report() {
+  local line
+  line=$(printf '%s, ' "${figures[@]}")
+  echo "-- $1: ${line%, }"
+}
+
+# desktop_key KEY FILE: a key's value in a desktop entry.
+desktop_key() { sed -n "s/^$1=//p" "$2"; }
