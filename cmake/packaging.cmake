@@ -57,6 +57,12 @@ add_custom_target(package_source
           -P ${PROJECT_SOURCE_DIR}/cmake/source-release.cmake
   VERBATIM)
 
+# WebAssembly has no Debian architecture, and the page is one file: there
+# is nothing to install or package.
+if(EMSCRIPTEN)
+  return()
+endif()
+
 if(WIN32)
   # The zip holds the stripped program, a plain-text README and the
   # licence, whose notice must go with every copy; both texts with

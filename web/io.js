@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// Standard input and output, from and to the page.  In a browser a read
+// cannot block, so the program's read of descriptor 0 sleeps (Asyncify
+// unwinds it) until the page hands it what was typed, or the end of
+// input; whatever is already waiting, lines typed ahead among them, is
+// taken at once.  The page gives two functions:
+//   Module.readInput(take): take(bytes) copies as many of the bytes as
+//     the read has room for, wakes the program and returns how many it
+//     took; take(null) is the end of input.
+//   Module.writeOutput(fd, bytes): the bytes the program wrote, exactly.
+mergeInto(LibraryManager.library, {
+  fd_read__deps: ['$Asyncify'],
+  fd_read: function (fd, iov, iovcnt, pnum) {
+    if (fd !== 0) {
+      return 8; // EBADF
+    }
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module['readInput'](function (bytes) {
+        var taken = 0;
+        for (var i = 0; i < iovcnt && bytes && taken < bytes.length; i++) {
+          var at = HEAPU32[(iov + i * 8) >> 2];
+          var room = HEAPU32[(iov + i * 8 + 4) >> 2];
+          var n = Math.min(room, bytes.length - taken);
+          HEAPU8.set(bytes.subarray(taken, taken + n), at);
+          taken += n;
+        }
+        HEAPU32[pnum >> 2] = taken;
+        wakeUp(0);
+        return taken;
+      });
+    });
+  },
+
+  fd_write: function (fd, iov, iovcnt, pnum) {
+    if (fd !== 1 && fd !== 2) {
+      return 8; // EBADF
+    }
+    var written = 0;
+    for (var i = 0; i < iovcnt; i++) {
+      var at = HEAPU32[(iov + i * 8) >> 2];
+      var length = HEAPU32[(iov + i * 8 + 4) >> 2];
+      Module['writeOutput'](fd, HEAPU8.slice(at, at + length));
+      written += length;
+    }
+    HEAPU32[pnum >> 2] = written;
+    return 0;
+  },
+});
