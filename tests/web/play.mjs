@@ -296,6 +296,7 @@ async function main() {
     check('the focus when the page opens', await me.focused(), 'answer');
     const first = await evaluate(tab, "performance.getEntriesByName('first-screen')[0].startTime");
     console.log(`first screen ${Math.round(first)} ms after the page began to load`);
+    writeFileSync(path.join(outputDir, `first-screen-${caseName}.ms`), `${Math.round(first)}\n`);
     await me.settle();
     await cases[caseName](tab, me);
     check('requests refused', tab.refused.join(' '), '');
