@@ -64,9 +64,25 @@ if(EMSCRIPTEN)
 endif()
 
 if(WIN32)
-  # The zip holds the stripped program, a plain-text README and the
-  # licence, whose notice must go with every copy; both texts with
-  # Windows' line ends, so that every editor shows their lines.
+  # The zip holds the stripped program, a plain-text README, the manual
+  # as a page any browser opens, and the licence, whose notice must go
+  # with every copy; the texts with Windows' line ends, so that every
+  # editor shows their lines.
+  # The zip is made on Debian, where mandoc is a package away; a build on
+  # Windows itself may lack it, and then goes without.
+  find_program(MANDOC mandoc)
+  if(MANDOC)
+    add_custom_command(OUTPUT manual.html
+      COMMAND ${MANDOC} -Thtml ${PROJECT_BINARY_DIR}/pile_trick.6 > manual.html
+      DEPENDS ${PROJECT_BINARY_DIR}/pile_trick.6 VERBATIM)
+    add_custom_target(manual ALL DEPENDS manual.html)
+    install(FILES ${PROJECT_BINARY_DIR}/manual.html DESTINATION .)
+  elseif(CMAKE_HOST_WIN32)
+    message(WARNING "no mandoc: the zip will hold no manual")
+  else()
+    message(FATAL_ERROR "the Windows zip holds the manual, which mandoc makes "
+                        "(Debian: apt-get install mandoc)")
+  endif()
   configure_file(doc/README-windows.txt README.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS pile_trick RUNTIME DESTINATION .)
@@ -165,6 +181,22 @@ if(CMAKE_CROSSCOMPILING)
   set(CPACK_PILE_TRICK_PROGRAM_DIR ${PROJECT_BINARY_DIR})
   set(CPACK_PILE_TRICK_MULTI_CONFIG ${multi_config})
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cross-depends.cmake)
+endif()
+
+# A program built for ARMv7 or later, as Debian's armhf compiler builds
+# it, stops with "Illegal instruction" on an ARMv6 (a Raspberry Pi 1, Zero
+# or Zero W): its package refuses to install there.  One built for ARMv6,
+# as Raspberry Pi OS's own compiler builds it, runs on both.
+if(CPACK_DEBIAN_PACKAGE_ARCHITECTURE STREQUAL "armhf")
+  check_cxx_source_compiles([[
+    #if __ARM_ARCH < 7
+    #error built for ARMv6
+    #endif
+    int main() { return 0; }]] PILE_TRICK_ARMV7)
+  if(PILE_TRICK_ARMV7)
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/armhf/preinst)
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  endif()
 endif()
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -3,13 +3,12 @@
 # made from the manual page by mandoc, and the licence filled in.
 #   cmake -DMANDOC=mandoc -DMANUAL=pile_trick.6 -DLICENSE=LICENSE -DVERSION=x.y.z
 #         -DTEMPLATE=web/page.html -DOUTPUT=page.html -P page.cmake
+cmake_policy(VERSION 3.21)
 execute_process(COMMAND ${MANDOC} -Thtml -Ofragment ${MANUAL}
                 OUTPUT_VARIABLE PILE_TRICK_MANUAL COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${LICENSE} PILE_TRICK_LICENCE)
-foreach(pair IN ITEMS "&;&amp;" "<;&lt;" ">;&gt;")
-  list(GET pair 0 from)
-  list(GET pair 1 to)
-  string(REPLACE "${from}" "${to}" PILE_TRICK_LICENCE "${PILE_TRICK_LICENCE}")
-endforeach()
+string(REPLACE "&" "&amp;" PILE_TRICK_LICENCE "${PILE_TRICK_LICENCE}")
+string(REPLACE "<" "&lt;" PILE_TRICK_LICENCE "${PILE_TRICK_LICENCE}")
+string(REPLACE ">" "&gt;" PILE_TRICK_LICENCE "${PILE_TRICK_LICENCE}")
 set(PROJECT_VERSION ${VERSION})
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
