@@ -224,7 +224,16 @@ async function compare(tab, me, seconds, label) {
 
 const cases = {
   async typed(tab, me) {
-    for (const answer of ['1', '2', '3', 'ok']) await me.line(answer);
+    const text = (id) => evaluate(tab, `document.getElementById('${id}').textContent`);
+    check('the help at a question', (await text('help')).includes('type 1, 2 or 3, then press Enter'),
+      true);
+    check('what a screen reader is told of a question', /^Pile 1: \d+(, \d+){8}\. Pile 2: /
+      .test(await text('announce')), true);
+    for (const answer of ['1', '2', '3']) await me.line(answer);
+    const number = /Your number is :\n\n(?:.*\n){3}.{37}(..)/.exec(await evaluate(tab, shownOutput));
+    check('what a screen reader is told of the closing screen',
+      (await text('announce')).startsWith(`Your number is ${number && number[1].trim()}.`), true);
+    await me.line('ok');
     await compare(tab, me, clock, 'a game typed');
   },
   async buttons(tab, me) {
