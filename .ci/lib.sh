@@ -1,9 +1,10 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: MIT
-# Helpers for .ci/run's stages, which sets root, the project's folder.  A stage says nothing unless it fails: the
-# full output of every build, test run and tool goes to a log in the
-# stage's folder, shown when it fails, and the stage's figures (tests
-# passed, the package's Depends) go to figures, printed at its end.
+# Helpers for .ci/run's stages; .ci/run sets root, the project's folder.
+# A stage says nothing unless it fails: the full output of every build,
+# test run and tool goes to a log in the stage's folder, shown when it
+# fails, and the stage's figures (tests passed, the package's Depends) go
+# to figures, printed at its end.
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 

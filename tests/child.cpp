@@ -33,8 +33,9 @@ const char* const full_device = "Z:\\dev\\full";
 // No signal: the write fails, and the program reports its lost output.
 const int closed_pipe_status = 2;
 const bool text_mode_streams = true;
-// A pipe whose reader has gone fails the write with ERROR_NO_DATA, which
-// the C runtime reports as EINVAL.
+// A write to a pipe whose reader has gone, and a read of an empty pipe
+// that does not wait, both fail with ERROR_NO_DATA, which the C runtime
+// reports as EINVAL.
 const child_output losable_output = child_output::pipe;
 const int lost_output_errno = EINVAL;
 const int failed_input_errno = EINVAL;
