@@ -75,6 +75,25 @@ released() {
   date -u -d "$(sed -n '/^ -- /{s/.*, *\([0-9]*\) \([A-Z][a-z]*\) \([0-9]*\) .*/\1 \2 \3/p;q}' "$1")" +%F
 }
 
+# elf_kind FILE: its ELF class and machine, read from its header (as
+# "ELF32 ARM"), in words no tool's version can change.
+elf_kind() {
+  local bytes machine
+  read -r -a bytes <<< "$(od -An -v -tu1 -N20 "$1" | tr -s "\n" " ")"
+  [ "${bytes[*]:0:4}" = "127 69 76 70" ] || { echo "not ELF"; return; }
+  # e_machine, at 18, in the byte order the header names at 5.
+  if [ "${bytes[5]}" = 1 ]; then
+    machine=$((bytes[18] + 256 * bytes[19]))
+  else
+    machine=$((256 * bytes[18] + bytes[19]))
+  fi
+  case $machine in
+    3) machine=i386 ;; 22) machine=S/390 ;; 40) machine=ARM ;; 62) machine=x86-64 ;;
+    183) machine=AArch64 ;;
+  esac
+  echo "ELF$((bytes[4] * 32)) $machine"
+}
+
 # The files a package holds, one a line.
 package_files() { dpkg-deb -c "$1" | awk '{ print $6 }'; }
 

@@ -5,13 +5,25 @@ if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
 
-# The program runs on any C library that has the newest GLIBC symbol
-# version it uses; Debian's libc6 versions follow glibc's.
 set(program ${CPACK_PILE_TRICK_PROGRAM_DIR})
 if(CPACK_PILE_TRICK_MULTI_CONFIG)
   string(APPEND program /${CPACK_BUILD_CONFIG})
 endif()
 string(APPEND program /pile_trick)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+
+# A program linked statically needs no library of the system: no Depends.
+execute_process(COMMAND ${CPACK_PILE_TRICK_OBJDUMP} -p ${program}
+                OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+if(failed OR NOT headers MATCHES "file format elf")
+  message(FATAL_ERROR "cannot read the headers of ${program}")
+endif()
+if(NOT headers MATCHES "\n *NEEDED ")
+  return()
+endif()
+
+# A dynamic one runs on any C library that has the newest GLIBC symbol
+# version it uses; Debian's libc6 versions follow glibc's.
 execute_process(COMMAND ${CPACK_PILE_TRICK_OBJDUMP} -T ${program}
                 OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
 string(REGEX MATCHALL "GLIBC_[0-9]+(\\.[0-9]+)*" versions "${symbols}")
@@ -25,5 +37,4 @@ foreach(version IN LISTS versions)
     set(newest ${version})
   endif()
 endforeach()
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= ${newest})")

@@ -5,8 +5,16 @@
 # of the machine is needed.  PILE_TRICK_DEBIAN_ARCH names the target as
 # Debian does; each needs g++-<GNU type> and qemu-user (or
 # qemu-user-static):
-#   arm64  g++-aarch64-linux-gnu      armhf  g++-arm-linux-gnueabihf
+#   arm64  g++-aarch64-linux-gnu      armhf  g++-arm-linux-gnueabi
 #   i386   g++-i686-linux-gnu         s390x  g++-s390x-linux-gnu
+#
+# armhf is for every 32-bit Raspberry Pi, whose first ones (Pi 1, Zero,
+# Zero W) have an ARMv6 processor, which Debian's own armhf (ARMv7) cannot
+# run.  So its program is built with Debian's armel compiler, whose C
+# library is for ARMv5TE, for ARMv6 with the Pis' VFP, and linked
+# statically: it then needs nothing of the system's C library, whichever
+# release of Raspberry Pi OS that is, and its tests run on the Pi 1's
+# processor.
 set(CMAKE_SYSTEM_NAME Linux)
 # Whole test projects (check_ipo_supported makes one) read this file again
 # without the cache, so the choice goes to them through the environment.
@@ -18,7 +26,7 @@ endif()
 
 # Debian's name: GNU type, CMake's processor, qemu's name.
 set(debian_arm64 aarch64-linux-gnu aarch64 aarch64)
-set(debian_armhf arm-linux-gnueabihf arm arm)
+set(debian_armhf arm-linux-gnueabi arm arm)
 set(debian_i386 i686-linux-gnu i686 i386)
 set(debian_s390x s390x-linux-gnu s390x s390x)
 if(NOT DEFINED debian_${PILE_TRICK_DEBIAN_ARCH})
@@ -40,7 +48,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+set(qemu_options "")
+if(PILE_TRICK_DEBIAN_ARCH STREQUAL "armhf")
+  set(CMAKE_CXX_FLAGS_INIT "-march=armv6 -marm -mfpu=vfp -mfloat-abi=softfp")
+  set(CMAKE_C_FLAGS_INIT "${CMAKE_CXX_FLAGS_INIT}")
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+  set(qemu_options -cpu arm1176)
+  set(PILE_TRICK_TEST_CPUS arm1176 cortex-a7)
+endif()
+
 find_program(QEMU NAMES qemu-${qemu} qemu-${qemu}-static)
 if(QEMU)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU} -L /usr/${gnu_type})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU} ${qemu_options} -L /usr/${gnu_type})
 endif()

@@ -5,7 +5,7 @@
 # time in the gzip header, so that the package's bytes depend on the
 # sources alone; Debian's machine-readable copyright file stands for the
 # licence, and the README, which the package's description covers, is
-# left out.
+# left out.  A program linked statically says why to lintian.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -55,3 +55,11 @@ in_place(${doc})
 file(COPY ${CPACK_PILE_TRICK_SOURCE_DIR}/doc/copyright ${CPACK_PILE_TRICK_SOURCE_DIR}/doc/changelog
      DESTINATION ${doc} FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 compress(${doc}/changelog)
+
+if(CPACK_PILE_TRICK_STATIC)
+  in_place(${usr}/share/lintian/overrides)
+  configure_file(${CPACK_PILE_TRICK_SOURCE_DIR}/doc/lintian-overrides
+                 ${usr}/share/lintian/overrides/pile-trick COPYONLY)
+  file(CHMOD ${usr}/share/lintian/overrides/pile-trick
+       PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()

@@ -161,9 +161,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 # The package is for the architecture the program is built for, by dpkg's
-# name for it, which a cross build must not take from the host.
+# name for it, which a cross build must not take from the host.  A cross
+# preset names it (its armhf program comes from the armel compiler).
 find_program(DPKG_ARCHITECTURE dpkg-architecture)
-if(DPKG_ARCHITECTURE AND CMAKE_LIBRARY_ARCHITECTURE)
+if(PILE_TRICK_DEBIAN_ARCH)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${PILE_TRICK_DEBIAN_ARCH})
+elseif(DPKG_ARCHITECTURE AND CMAKE_LIBRARY_ARCHITECTURE)
   execute_process(COMMAND ${DPKG_ARCHITECTURE} -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
                   OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
                   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
@@ -184,20 +187,9 @@ if(CMAKE_CROSSCOMPILING)
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cross-depends.cmake)
 endif()
 
-# A program built for ARMv7 or later, as Debian's armhf compiler builds
-# it, stops with "Illegal instruction" on an ARMv6 (a Raspberry Pi 1, Zero
-# or Zero W): its package refuses to install there.  One built for ARMv6,
-# as Raspberry Pi OS's own compiler builds it, runs on both.
-if(CPACK_DEBIAN_PACKAGE_ARCHITECTURE STREQUAL "armhf")
-  check_cxx_source_compiles([[
-    #if __ARM_ARCH < 7
-    #error built for ARMv6
-    #endif
-    int main() { return 0; }]] PILE_TRICK_ARMV7)
-  if(PILE_TRICK_ARMV7)
-    set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/armhf/preinst)
-    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-  endif()
+# A program linked statically tells lintian why (doc/lintian-overrides).
+if(packager_flags MATCHES " -static(-pie)? ")
+  set(CPACK_PILE_TRICK_STATIC ON)
 endif()
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

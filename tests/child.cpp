@@ -303,12 +303,12 @@ void close_fd(int& fd)
 int open_terminal(std::string& name)
 {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0)
+        return -1;
     termios settings{};
-    const char* other_end = nullptr;
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 ||
-        (other_end = ptsname(master)) == nullptr || tcgetattr(master, &settings) != 0) {
-        if (master >= 0)
-            close(master);
+    const char* other_end = grantpt(master) == 0 && unlockpt(master) == 0 ? ptsname(master) : nullptr;
+    if (other_end == nullptr || tcgetattr(master, &settings) != 0) {
+        close(master);
         return -1;
     }
     settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
@@ -386,7 +386,7 @@ child_process* start_child(const char* program, child_output output, child_input
         else
             posix_spawn_file_actions_addclose(&actions, 1);
         posix_spawn_file_actions_adddup2(&actions, fileno(child->err), 2);
-        for (int fd : {in[0], in[1], out[0], out[1]})
+        for (const int fd : {in[0], in[1], out[0], out[1]})
             posix_spawn_file_actions_addclose(&actions, fd);
         // Ours ignores SIGPIPE; the program must meet the system's default.
         sigset_t defaults;
@@ -494,9 +494,9 @@ int finish_child(child_process* child, std::string& err, int timeout_ms)
         status = not_exited;
     }
     if (child->err != nullptr) {
-        std::rewind(child->err);
-        for (int c = std::getc(child->err); c != EOF; c = std::getc(child->err))
-            err += static_cast<char>(c);
+        if (std::fseek(child->err, 0, SEEK_SET) == 0)
+            for (int c = std::getc(child->err); c != EOF; c = std::getc(child->err))
+                err += static_cast<char>(c);
         std::fclose(child->err);
     }
     delete child;

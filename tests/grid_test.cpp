@@ -38,7 +38,7 @@ TEST(Grid, SwapCellsExchangesExactlyTwoCells)
     EXPECT_EQ(grid[3][9], 2);
     for (std::int32_t pile = 1; pile <= pile_count; ++pile)
         for (std::int32_t row = 1; row <= row_count; ++row)
-            if (!(pile == 1 && row == 2) && !(pile == 3 && row == 9)) {
+            if (const bool swapped = (pile == 1 && row == 2) || (pile == 3 && row == 9); !swapped) {
                 EXPECT_EQ(grid[pile][row], (pile - 1) * 9 + row);
             }
 }
@@ -91,7 +91,7 @@ TEST_P(Draw, IsOneGeneratorValueReducedToOneToN)
 
     std::srand(seed);
     std::set<std::int32_t> seen;
-    for (int value : raw) {
+    for (const int value : raw) {
         const std::int32_t got = draw(n);
         ASSERT_EQ(got, value % n + 1);
         seen.insert(got);

@@ -23,6 +23,12 @@ if(dump MATCHES "file format elf")
   # ld-linux-aarch64.so.1, ld-linux-armhf.so.3, ld64.so.1, ld.so.1 and so on.
   string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${dump}")
   string(REGEX REPLACE "NEEDED +" "" needed "${needed}")
+  # A program linked statically needs no library at all, which is less
+  # than the C library; a dynamic one that names no C library is odd.
+  if(NOT needed)
+    message("needs no library: linked statically")
+    return()
+  endif()
   if(NOT "libc.so.6" IN_LIST needed AND NOT "libc.so" IN_LIST needed)
     message(FATAL_ERROR "needs ${needed}, but not the C library")
   endif()

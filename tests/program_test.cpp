@@ -60,7 +60,7 @@ session start(child_output output = child_output::pipe, child_input input = chil
 // "\r" at the end of a piece may be half of a "\r\n" still to come.
 void append_text(std::string& text, const std::string& piece)
 {
-    for (char c : piece)
+    for (const char c : piece)
         if (text_mode_streams && c == '\n' && !text.empty() && text.back() == '\r')
             text.back() = '\n';
         else
@@ -256,6 +256,8 @@ TEST_P(Spectator, IsToldTheNumberTheyThoughtOf)
 INSTANTIATE_TEST_SUITE_P(EveryNumber, Spectator, testing::Range(1, 28),
                          testing::PrintToStringParamName());
 
+namespace {
+
 struct scripted_case {
     const char* name;
     std::string input;
@@ -268,6 +270,8 @@ void PrintTo(const scripted_case& c, std::ostream* os)
 {
     *os << c.name;
 }
+
+} // namespace
 
 class Scripted : public testing::TestWithParam<scripted_case> {};
 
@@ -339,6 +343,8 @@ TEST(Program, EndsAtOnceWhenItsReaderGoes)
         << "the program went on after its second screen could not be written";
 }
 
+namespace {
+
 struct lost_output_case {
     const char* name;
     child_output output;
@@ -352,6 +358,8 @@ void PrintTo(const lost_output_case& c, std::ostream* os)
 {
     *os << c.name;
 }
+
+} // namespace
 
 class LostOutput : public testing::TestWithParam<lost_output_case> {};
 

@@ -55,7 +55,10 @@ TEST_F(ShowAgain, HidesTheLastScreenOnTerminalsAsTallAsTheDocumentsSay)
     const auto blank = screen.find_first_not_of('\n');
     for (const char* document : {"README.md", "doc/pile_trick.6.in", "doc/README-windows.txt"}) {
         std::FILE* file = std::fopen((std::string(PILE_TRICK_SOURCE_DIR "/") + document).c_str(), "r");
-        ASSERT_NE(file, nullptr) << "cannot read " << document;
+        if (file == nullptr) {
+            ADD_FAILURE() << "cannot read " << document;
+            continue;
+        }
         std::string text;
         for (int c = std::getc(file); c != EOF; c = std::getc(file))
             text += static_cast<char>(c);
