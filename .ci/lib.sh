@@ -97,11 +97,32 @@ elf_kind() {
 # The files a package holds, one a line.
 package_files() { dpkg-deb -c "$1" | awk '{ print $6 }'; }
 
+# appstream_validate FILE: AppStream's validator, pedantic, failing on
+# any error or warning but those the project has decided.  It has no
+# domain of its own to make a reverse-DNS id of, nor a homepage, so the
+# id is the plain name and there is no <url>: AppStream's wish for either
+# is no failure.  (Read from its report, as each version of the validator
+# knows other tags, and 1.0 takes only one --override.)
+appstream_validate() {
+  local report found
+  report=$(appstreamcli validate --pedantic --no-net --format=yaml "$1" 2>&1 || true)
+  found=$(awk '/^- tag: / { tag = $3 } /^  severity: (error|warning)$/ { print tag }' <<< "$report" |
+          grep -vxF -e cid-desktopapp-is-not-rdns -e url-homepage-missing || true)
+  if [ -n "$found" ] || ! grep -q '^Passed: ' <<< "$report"; then
+    printf '%s\n' "$report"
+    return 1
+  fi
+}
+
 # lintian on a package, failing on any error or warning; only its note
-# that it runs as root is left out of what it says.
+# that it runs as root is left out of what it says.  lintian 2.117 and
+# later run AppStream's validator, without those decisions: where it
+# does, appstream_validate stands in its place.
 lint_package() {
-  local log=${1%.deb}.lintian.log
-  if ! lintian --pedantic --display-info --fail-on error,warning "$1" > "$log" 2>&1 ||
+  local log=${1%.deb}.lintian.log suppress=()
+  lintian-explain-tags appstream-metadata-validation-failed > /dev/null 2>&1 &&
+    suppress=(--suppress-tags appstream-metadata-validation-failed)
+  if ! lintian --pedantic --display-info --fail-on error,warning "${suppress[@]}" "$1" > "$log" 2>&1 ||
      grep -v '^running with root privileges' "$log" | grep -q .; then
     cat "$log"
     fail "lintian on $1"
