@@ -137,11 +137,18 @@ install(FILES ${PROJECT_BINARY_DIR}/pile_trick.metainfo.xml
 install(FILES LICENSE README.md doc/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package rearranges that install as Debian Policy has it, in
-# cmake/debian-layout.cmake, which cpack runs for it alone.
+# cmake/debian-layout.cmake, and the tarball (cpack -G TGZ) lays it out
+# flat, in cmake/portable-layout.cmake; cpack runs each for its own.
 find_program(GZIP gzip)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian-layout.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian-layout.cmake
+                            ${PROJECT_SOURCE_DIR}/cmake/portable-layout.cmake)
 set(CPACK_PILE_TRICK_GZIP ${GZIP})
 set(CPACK_PILE_TRICK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PILE_TRICK_BINARY_DIR ${PROJECT_BINARY_DIR})
+set(CPACK_PILE_TRICK_OBJDUMP ${CMAKE_OBJDUMP})
+string(TOLOWER ${CMAKE_SYSTEM_PROCESSOR} PILE_TRICK_PROCESSOR)
+configure_file(doc/README-linux.txt README-linux.txt @ONLY)
+set(CPACK_PACKAGE_FILE_NAME pile_trick-${PROJECT_VERSION}-linux-${PILE_TRICK_PROCESSOR})
 foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
   set(CPACK_PILE_TRICK_${dir} ${CMAKE_INSTALL_${dir}})
 endforeach()
@@ -180,7 +187,6 @@ if(CMAKE_CROSSCOMPILING)
   # happens to be installed beside the host's.  The dependency comes
   # instead from the newest GLIBC symbol version the program uses, the
   # same whatever is installed; cpack reads it once the program is built.
-  set(CPACK_PILE_TRICK_OBJDUMP ${CMAKE_OBJDUMP})
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   set(CPACK_PILE_TRICK_PROGRAM_DIR ${PROJECT_BINARY_DIR})
   set(CPACK_PILE_TRICK_MULTI_CONFIG ${multi_config})
