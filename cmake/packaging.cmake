@@ -4,47 +4,7 @@
 # usual documents), a Debian package that follows Debian Policy, a zip of
 # the Windows program, and the source release.
 
-# The releases, newest first, from the changelog: each entry's version
-# from its first line, its date (YYYY-MM-DD) from its last.  They date
-# the manual page and the AppStream metainfo, so that no build needs a
-# setting, or the clock, to give the same bytes.
-file(STRINGS doc/changelog changelog_lines REGEX "^(pile-trick \\(| -- )")
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-set(release_versions "")
-set(release_dates "")
-foreach(line IN LISTS changelog_lines)
-  if(line MATCHES "^pile-trick \\(([^)]+)\\) ")
-    list(APPEND release_versions ${CMAKE_MATCH_1})
-  elseif(line MATCHES ", +([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-    set(day ${CMAKE_MATCH_1})
-    set(year ${CMAKE_MATCH_3})
-    list(FIND months ${CMAKE_MATCH_2} month)
-    math(EXPR month "${month} + 1")
-    if(month EQUAL 0)
-      message(FATAL_ERROR "doc/changelog: no such month in: ${line}")
-    endif()
-    string(LENGTH ${day} digits)
-    if(digits EQUAL 1)
-      set(day 0${day})
-    endif()
-    if(month LESS 10)
-      set(month 0${month})
-    endif()
-    list(APPEND release_dates ${year}-${month}-${day})
-  else()
-    message(FATAL_ERROR "doc/changelog: no date in: ${line}")
-  endif()
-endforeach()
-list(LENGTH release_versions entries)
-list(LENGTH release_dates dates)
-if(entries EQUAL 0 OR NOT entries EQUAL dates)
-  message(FATAL_ERROR "doc/changelog: each entry needs a version and a dated last line")
-endif()
-list(GET release_versions 0 newest)
-if(NOT newest STREQUAL PROJECT_VERSION)
-  message(WARNING "doc/changelog starts with ${newest}, not with an entry for ${PROJECT_VERSION}")
-endif()
-list(GET release_dates 0 PILE_TRICK_DATE)
+# The manual page is dated by the newest release.
 configure_file(doc/pile_trick.6.in pile_trick.6 @ONLY)
 
 # The source release (the package_source target): the tracked files of
@@ -154,8 +114,6 @@ foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)
 endforeach()
 
 set(CPACK_PACKAGE_NAME pile-trick)
-set(PILE_TRICK_MAINTAINER "pile_trick authors <pile-trick@users.noreply.invalid>" CACHE STRING
-    "Maintainer of the Debian package, as Name <address>")
 set(CPACK_PACKAGE_CONTACT "${PILE_TRICK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION

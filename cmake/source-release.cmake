@@ -6,7 +6,23 @@
 # one commit gives the same bytes whatever the clock, umask or user, and
 # nothing else is left in OUTPUT.  A release is a commit: with tracked
 # files changed and not committed, nothing is made.
-#   cmake -DSOURCE=dir -DNAME=name -DOUTPUT=dir -P source-release.cmake
+#   cmake [-DSOURCE=dir] [-DNAME=name] [-DOUTPUT=dir] -P cmake/source-release.cmake
+# It needs git and gzip, and no configured build: SOURCE defaults to the
+# project's folder, NAME to pile_trick-<the version project() names>, and
+# OUTPUT to the current folder.
+if(NOT SOURCE)
+  get_filename_component(SOURCE ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+endif()
+if(NOT NAME)
+  file(STRINGS ${SOURCE}/CMakeLists.txt project REGEX "^project\\(pile_trick VERSION ")
+  if(NOT project MATCHES "VERSION ([0-9.]+)")
+    message(FATAL_ERROR "no version in ${SOURCE}/CMakeLists.txt")
+  endif()
+  set(NAME pile_trick-${CMAKE_MATCH_1})
+endif()
+if(NOT OUTPUT)
+  set(OUTPUT ${CMAKE_CURRENT_BINARY_DIR})
+endif()
 find_program(GIT git)
 find_program(GZIP gzip)
 if(NOT GIT OR NOT GZIP)
