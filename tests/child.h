@@ -2,10 +2,13 @@
 // The end-to-end tests' one view of the operating system: start the
 // program with its standard input and output on pipes of ours and its
 // standard error in a temporary file, talk to it, and collect its end.
-// child.cpp holds a POSIX side and a Windows side of the same few calls.
+// child_posix.cpp and child_windows.cpp are its two sides, of which the
+// build compiles the one for its system.
 #ifndef TESTS_CHILD_H
 #define TESTS_CHILD_H
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -93,5 +96,15 @@ extern const int closed_pipe_status;
 // mode, as Windows' does: each "\n" is written as "\r\n", and Ctrl+Z
 // (byte 26) followed by ENTER ends the input.
 extern const bool text_mode_streams;
+
+// For the two sides: what is left of a deadline, in whole milliseconds,
+// never less than 0.
+using child_clock = std::chrono::steady_clock;
+inline int ms_left(child_clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - child_clock::now());
+    return static_cast<int>(std::max<long long>(0, left.count()));
+}
 
 #endif
