@@ -31,6 +31,9 @@ enum class child_input {
 // Whether this platform can give the child that standard output.
 bool can_give(child_output output);
 
+// This test process's id, which no other process running beside it has.
+long this_process_id();
+
 // A standard output that end_output can take away while the child runs,
 // so that its next write fails and the program sees it, rather than being
 // ended by SIGPIPE: a terminal on POSIX, a pipe on Windows, which has no

@@ -71,6 +71,11 @@ int open_terminal(std::string& name)
 
 } // namespace
 
+long this_process_id()
+{
+    return static_cast<long>(getpid());
+}
+
 // A system may have no pseudo-terminals to give, as in a bare chroot.
 bool can_give(child_output output)
 {

@@ -62,6 +62,11 @@ HANDLE inheritable_output(child_output output)
 
 } // namespace
 
+long this_process_id()
+{
+    return static_cast<long>(GetCurrentProcessId());
+}
+
 bool can_give(child_output output)
 {
     if (output == child_output::pipe)

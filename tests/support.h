@@ -5,6 +5,7 @@
 #ifndef TESTS_SUPPORT_H
 #define TESTS_SUPPORT_H
 
+#include "child.h"
 #include "pile_grid.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,8 @@ inline std::string none_explains(const clock_span& span)
 // A named file in the tests' build folder holding the given bytes, opened
 // for reading in binary, so that a reader sees them exactly as given on
 // every platform; closed and removed when it goes.  The name is the
-// running test's, so tests run side by side never share one.
+// running test's and this process's, so that no test run side by side,
+// in this suite or in another run in the same folder, shares it.
 struct input_file {
     std::string path;
     std::FILE* stream = nullptr;
@@ -102,7 +104,7 @@ struct input_file {
         for (char& c : name)
             if (std::isalnum(static_cast<unsigned char>(c)) == 0)
                 c = '_';
-        path = PILE_TRICK_TEST_DIR "/" + name + ".in";
+        path = PILE_TRICK_TEST_DIR "/" + name + "." + std::to_string(this_process_id()) + ".in";
         std::FILE* out = std::fopen(path.c_str(), "wb");
         if (out == nullptr)
             return;
