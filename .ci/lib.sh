@@ -97,53 +97,6 @@ elf_kind() {
   echo "ELF$((bytes[4] * 32)) $machine"
 }
 
-# The files a package holds, one a line.
-package_files() { dpkg-deb -c "$1" | awk '{ print $6 }'; }
-
-# appstream_validate FILE: AppStream's validator, pedantic, failing on
-# any error or warning but those the project has decided.  It has no
-# domain of its own to make a reverse-DNS id of, nor a homepage, so the
-# id is the plain name and there is no <url>: AppStream's wish for either
-# is no failure.  (Read from its report, as each version of the validator
-# knows other tags, and 1.0 takes only one --override.)
-appstream_validate() {
-  local report found
-  report=$(appstreamcli validate --pedantic --no-net --format=yaml "$1" 2>&1 || true)
-  found=$(awk '/^- tag: / { tag = $3 } /^  severity: (error|warning)$/ { print tag }' <<< "$report" |
-          grep -vxF -e cid-desktopapp-is-not-rdns -e url-homepage-missing || true)
-  if [ -n "$found" ] || ! grep -q '^Passed: ' <<< "$report"; then
-    printf '%s\n' "$report"
-    return 1
-  fi
-}
-
-# lintian on a package, failing on any error or warning; only its note
-# that it runs as root is left out of what it says.  lintian 2.117 and
-# later run AppStream's validator, without those decisions: where it
-# does, appstream_validate stands in its place.
-lint_package() {
-  local log=${1%.deb}.lintian.log suppress=()
-  lintian-explain-tags appstream-metadata-validation-failed > /dev/null 2>&1 &&
-    suppress=(--suppress-tags appstream-metadata-validation-failed)
-  if ! lintian --pedantic --display-info --fail-on error,warning "${suppress[@]}" "$1" > "$log" 2>&1 ||
-     grep -v '^running with root privileges' "$log" | grep -q .; then
-    cat "$log"
-    fail "lintian on $1"
-  fi
-}
-
-# check_depends DEB: the package needs only the C library, and the README
-# says which version of it every package needs.
-check_depends() {
-  local depends version
-  depends=$(dpkg-deb -f "$1" Depends)
-  [[ $depends =~ ^libc6\ \(\>=\ ([0-9.]+)\)$ ]] || fail "$1: Depends: $depends"
-  version=${BASH_REMATCH[1]}
-  has "$(< README.md)" "GNU C library $version or later" ||
-    fail "the README does not say that the packages need the GNU C library $version"
-  figures+=("Depends: $depends")
-}
-
 # --- Debian system trees, for the program on other releases -----------
 
 # The Debian mirror this machine's own apt sources name for its release,
@@ -183,15 +136,6 @@ make_tree() {
   chroot "$tree" useradd --create-home player
 }
 
-# as_player TREE COMMAND...: COMMAND in TREE, as player, in player's home,
-# with nothing set from outside.
-as_player() {
-  local tree=$1
-  shift
-  chroot --userspec=player:player "$tree" env -i HOME=/home/player \
-    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games LANG=C.UTF-8 sh -c 'cd && exec "$@"' sh "$@"
-}
-
 # tree_apt TREE PACKAGE...: installed in TREE as root, quietly.
 tree_apt() {
   local tree=$1
@@ -207,6 +151,3 @@ report() {
   line=$(printf '%s, ' "${figures[@]}")
   echo "-- $1: ${line%, }"
 }
-
-# desktop_key KEY FILE: a key's value in a desktop entry.
-desktop_key() { sed -n "s/^$1=//p" "$2"; }
