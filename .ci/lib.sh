@@ -73,11 +73,6 @@ built_version() {
   sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$1/CPackConfig.cmake"
 }
 
-# The release date of the changelog's first entry, as YYYY-MM-DD.
-released() {
-  date -u -d "$(sed -n '/^ -- /{s/.*, *\([0-9]*\) \([A-Z][a-z]*\) \([0-9]*\) .*/\1 \2 \3/p;q}' "$1")" +%F
-}
-
 # elf_kind FILE: its ELF class and machine, read from its header (as
 # "ELF32 ARM"), in words no tool's version can change.
 elf_kind() {

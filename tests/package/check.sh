@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The checks of the install and the Debian package, one a ctest test:
+# The checks of the install, the Debian package and the source release,
+# one a ctest test:
 #   bash check.sh NAME
 # with, in the environment (tests/package/CMakeLists.txt sets them):
 #   SOURCE   the project's folder        BUILD    the build folder
@@ -18,7 +19,7 @@ has_line() { grep -qxF -- "$2" <<< "$1"; }
 # shown COMMAND...: runs it, showing what it said only when it fails.
 shown() {
   local said
-  said=$("$@" 2>&1) || { printf '%s\n' "$said"; fail "$*"; }
+  said=$("$@" 2>&1) || { printf '%s\n' "$said" >&2; fail "$*"; }
 }
 desktop_key() { sed -n "s/^$1=//p" "$2"; }
 
@@ -151,6 +152,211 @@ deb_lintian() {
     { printf '%s\n' "$said"; fail "lintian"; }
   said=$(grep -v '^running with root privileges' <<< "$said" || true)
   [ -z "$said" ] || { printf '%s\n' "$said"; fail "lintian"; }
+}
+
+# --- the source release -----------------------------------------------
+# The release is made from the commit by cmake/source-release.cmake, as
+# the package_source target makes it: here from a clone of the commit,
+# so that changes not yet committed leave the checks be, three times, a
+# second apart, under two umasks, and once by the script alone with its
+# defaults.
+source_dir=$WORK/source
+commit=$source_dir/commit
+name=pile_trick-$VERSION
+script=$SOURCE/cmake/source-release.cmake
+
+# In a source release, with no git, there is nothing to check: skipped.
+need_git() {
+  git -C "$SOURCE" rev-parse --git-dir > /dev/null 2>&1 || { echo "not a git checkout"; exit 77; }
+}
+
+make_source() {
+  need_git
+  rm -rf "$source_dir"
+  mkdir -p "$source_dir/first" "$source_dir/second" "$source_dir/plain"
+  git clone -q "$SOURCE" "$commit"
+  (umask 022 && shown cmake -DSOURCE="$commit" -DNAME="$name" -DOUTPUT="$source_dir/first" -P "$script")
+  sleep 1
+  (umask 077 && shown cmake -DSOURCE="$commit" -DNAME="$name" -DOUTPUT="$source_dir/second" -P "$script")
+  (cd "$source_dir/plain" && shown cmake -P "$commit/cmake/source-release.cmake")
+}
+
+# Exactly the files git tracks, under one folder, and nothing else made.
+source_files() {
+  need_git
+  local release=$source_dir/first/$name.tar.gz listed tracked
+  [ "$(ls -A "$source_dir/first")" = "$name.tar.gz" ] || fail "made beside it: $(ls -A "$source_dir/first")"
+  listed=$(tar -tzf "$release" | grep -v '/$')
+  tracked=$(git -C "$commit" ls-files | sed "s,^,$name/,")
+  [ "$listed" = "$tracked" ] || fail "it does not hold exactly the tracked files:
+$(diff <(echo "$tracked") <(echo "$listed"))"
+}
+
+# Owned by root, dated by the commit, readable by all and writable by the
+# owner alone whatever the umask, and no time in the gzip header.
+source_stamps() {
+  need_git
+  local release=$source_dir/second/$name.tar.gz commit_date stamp modes
+  [ "$(od -An -tx1 -j4 -N4 "$release" | tr -d ' ')" = 00000000 ] || fail "a time in its gzip header"
+  commit_date=$(date -u -d "@$(git -C "$commit" log -1 --format=%ct)" '+%F %T')
+  stamp=$(TZ=UTC tar --full-time -tvzf "$release" | awk '{ print $2, $4, $5 }' | sort -u)
+  [ "$stamp" = "root/root $commit_date" ] || fail "not owned by root and dated $commit_date: $stamp"
+  modes=$(tar -tvzf "$release" | awk '{ print $1 }' | sort -u | tr '\n' ' ')
+  [ "$modes" = "-rw-r--r-- -rwxr-xr-x drwxr-xr-x " ] || fail "the modes: $modes"
+}
+
+# The same bytes each time, by the target's way and the script's alone.
+source_same_bytes() {
+  need_git
+  cmp "$source_dir/first/$name.tar.gz" "$source_dir/second/$name.tar.gz"
+  cmp "$source_dir/first/$name.tar.gz" "$source_dir/plain/$name.tar.gz"
+}
+
+# A clone whose changelog is dated early in a month and a year, so that
+# the day and the month cannot be taken for each other, and then not
+# committed: the manual page and the metainfo read the date right, and
+# the release refuses the clone, names the file and leaves nothing.
+source_refuses_changes() {
+  need_git
+  local clone=$WORK/clone said
+  rm -rf "$clone"
+  git clone -q "$SOURCE" "$clone"
+  sed -i '0,/^ -- /{/^ -- /s/, [0-9]* [A-Z][a-z]* [0-9]* /, 05 Feb 2026 /}' "$clone/doc/changelog"
+  shown cmake -S "$clone" -B "$clone/build" -DBUILD_TESTING=OFF
+  has "$(sed -n 2p "$clone/build/pile_trick.6")" " 2026-02-05 " || fail "the manual page misreads 05 Feb 2026"
+  has "$(< "$clone/build/pile_trick.metainfo.xml")" 'date="2026-02-05"' || fail "the metainfo misreads 05 Feb 2026"
+  mkdir "$clone/out"
+  ! said=$(cmake -DSOURCE="$clone" -DNAME="$name" -DOUTPUT="$clone/out" -P "$script" 2>&1) ||
+    fail "a release was made from files not committed"
+  has "$said" doc/changelog || { printf '%s\n' "$said"; fail "the refusal names no file"; }
+  [ -z "$(ls -A "$clone/out")" ] || fail "a refused release left: $(ls -A "$clone/out")"
+}
+
+# --- a packager's flags, each a build of its own -----------------------
+# sub_build NAME [cmake args]: WORK/flags/NAME configured and built from
+# SOURCE, verbosely, with CXXFLAGS and LDFLAGS as the caller sets them;
+# its logs beside it.  Prints its folder.
+sub_build() {
+  local build=$WORK/flags/$1
+  shift
+  rm -rf "$build"
+  mkdir -p "$WORK/flags"
+  cmake -S "$SOURCE" -B "$build" -DBUILD_TESTING=OFF -DPILE_TRICK_WARNINGS_AS_ERRORS=ON "$@" \
+    > "$build.configure.log" 2>&1 || { cat "$build.configure.log" >&2; fail "configuring $build"; }
+  cmake --build "$build" --verbose > "$build.build.log" 2>&1 ||
+    { cat "$build.build.log" >&2; fail "building $build"; }
+  echo "$build"
+}
+
+# commands BUILD: its compile and link commands, one a line.
+commands() { grep -e ' -c ' -e ' -o pile_trick ' "$1.build.log"; }
+
+# No flag given twice in any one command.
+none_twice() {
+  local twice
+  twice=$(commands "$1" | while read -r line; do
+            tr ' ' '\n' <<< "$line" | grep -e '^-[fWD]' -e '^-pie$' -e '^--\?specs' | sort | uniq -d
+          done | sort -u)
+  [ -z "$twice" ] || fail "given twice: $twice"
+}
+
+# Flags that say nothing of hardening, and the project's off: it adds
+# none of it, PIE options included.
+flags_neutral() {
+  local build ours
+  build=$(CXXFLAGS=-O2 LDFLAGS= sub_build neutral -DPILE_TRICK_HARDENING=OFF)
+  ours=$(commands "$build" | tr ' ' '\n' | grep -e '^-fstack-' -e '^-fcf-protection' -e '^-fPIE$' \
+           -e '^-pie$' -e '_FORTIFY_SOURCE' -e '-z,relro' -e '-z,now' | sort -u || true)
+  [ -z "$ours" ] || fail "hardening off, yet: $ours"
+}
+
+# Fedora's flags, whose specs files make the program position-independent
+# (written here as Fedora's say it): nothing given twice, no PIE option
+# beside them.
+flags_fedora() {
+  local specs=$WORK/flags build
+  mkdir -p "$specs"
+  printf '*cc1_options:\n+ %%{!r:%%{!fpie:%%{!fPIE:%%{!fpic:%%{!fPIC:%%{!fno-pic:-fPIE}}}}}}\n\n' \
+    > "$specs/redhat-hardened-cc1"
+  printf '*self_spec:\n+ %%{!static:%%{!shared:%%{!r:-pie}}}\n\n*link:\n+ -z now\n\n' \
+    > "$specs/redhat-hardened-ld"
+  build=$(CXXFLAGS="-O2 -flto=auto -ffat-lto-objects -fexceptions -g -grecord-gcc-switches -pipe -Wall \
+-Werror=format-security -Wp,-U_FORTIFY_SOURCE,-D_FORTIFY_SOURCE=3 -Wp,-D_GLIBCXX_ASSERTIONS \
+-specs=$specs/redhat-hardened-cc1 -fstack-protector-strong -m64 -march=x86-64 -mtune=generic \
+-fasynchronous-unwind-tables -fstack-clash-protection -fcf-protection -fno-omit-frame-pointer" \
+    LDFLAGS="-Wl,-z,relro -Wl,--as-needed -Wl,-z,now -specs=$specs/redhat-hardened-ld -Wl,--build-id=sha1" \
+    sub_build fedora -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  none_twice "$build"
+  ! commands "$build" | grep -qw -e -fPIE -e -pie || fail "PIE options beside the packager's specs"
+  has "$(readelf -h "$build/pile_trick")" 'DYN (' || fail "the specs made no PIE: this check is void"
+}
+
+# Debian's flags with all hardening off, and the project's off too: the
+# program has none of it.
+flags_debian_off() {
+  local build
+  export DEB_BUILD_MAINT_OPTIONS=hardening=-all
+  build=$(CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS)" LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+          sub_build debian-off -DPILE_TRICK_HARDENING=OFF)
+  ! has "$(readelf -d "$build/pile_trick")" BIND_NOW || fail "hardening off, yet BIND_NOW"
+  ! has "$(readelf -W --dyn-syms "$build/pile_trick")" __stack_chk_fail ||
+    fail "hardening off, yet the stack protector"
+}
+
+# Debian's usual flags, with Fedora's LTO and without Debian's own mapping
+# of paths: nothing given twice, no IPO on top of theirs, and debug
+# information that names the real folders.  (CMake links with CXXFLAGS
+# too, so -flto=auto there is on both.)
+flags_debian_lto() {
+  local build uses comp_dir
+  export DEB_BUILD_MAINT_OPTIONS=reproducible=-fixfilepath,-fixdebugpath
+  build=$(CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) -flto=auto" \
+          LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" sub_build debian-lto -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  uses=$(grep 'pile_trick builds with' "$build.configure.log")
+  ! has "$uses" interprocedural || fail "IPO on top of the packager's -flto: $uses"
+  none_twice "$build"
+  comp_dir=$(grep -m 1 DW_AT_comp_dir <<< "$(readelf --debug-dump=info "$build/pile_trick")")
+  has "$comp_dir" "$build" || fail "the debug information does not name the build folder: $comp_dir"
+}
+
+# Their -static and -static-pie decide too: no -pie beside them, which
+# would make either a dynamically linked program, and configure says what
+# the program is.
+flags_static() {
+  local link build program
+  for link in -static -static-pie; do
+    build=$(LDFLAGS=$link sub_build "link$link")
+    has "$(< "$build.configure.log")" "linked statically" || fail "$link: configure does not say so"
+    ! grep -e ' -o pile_trick ' "$build.build.log" | grep -qw -e -pie || fail "$link: -pie added"
+    program=$(readelf -lhd "$build/pile_trick" 2>&1)
+    ! has "$program" NEEDED && ! has "$program" 'program interpreter' ||
+      fail "$link: the program is dynamically linked"
+    [ "$link" = -static ] || has "$program" 'DYN (' || fail "$link: the program is not position-independent"
+  done
+}
+
+# The same sources in two folders of other names, each built out of its
+# tree in a folder of another name again, give the same bytes: the
+# program, with debug information (which names files, and folders if
+# anything does), and the .deb, dated alike.
+reproducible() {
+  need_git
+  local repro=$WORK/repro tree build epoch
+  epoch=$(git -C "$SOURCE" log -1 --format=%ct)
+  rm -rf "$repro"
+  for tree in one/pile_trick elsewhere-two/pile_trick; do
+    mkdir -p "$repro/$tree"
+    git -C "$SOURCE" ls-files -z | (cd "$SOURCE" && xargs -0 cp --parents -t "$repro/$tree")
+  done
+  for tree in one elsewhere-two; do
+    build=$repro/build-of-$tree
+    shown cmake -S "$repro/$tree/pile_trick" -B "$build" -DBUILD_TESTING=OFF \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPILE_TRICK_MAP_PATHS=ON
+    shown cmake --build "$build"
+    (cd "$build" && SOURCE_DATE_EPOCH=$epoch shown cpack -G DEB -B "$build/deb")
+  done
+  cmp "$repro/build-of-one/pile_trick" "$repro/build-of-elsewhere-two/pile_trick"
+  cmp "$(echo "$repro"/build-of-one/deb/*.deb)" "$(echo "$repro"/build-of-elsewhere-two/deb/*.deb)"
 }
 
 "$1"
