@@ -7,6 +7,7 @@
 #   SOURCE   the project's folder        BUILD    the build folder
 #   WORK     this suite's scratch folder VERSION  the version built
 #   RELEASED the newest release's date   ARCH     the .deb's architecture
+#   OBJDUMP  the toolchain's objdump
 # Each says nothing when it passes, and what failed when it fails.
 set -euo pipefail
 prefix=$WORK/prefix
@@ -230,6 +231,30 @@ source_refuses_changes() {
     fail "a release was made from files not committed"
   has "$said" doc/changelog || { printf '%s\n' "$said"; fail "the refusal names no file"; }
   [ -z "$(ls -A "$clone/out")" ] || fail "a refused release left: $(ls -A "$clone/out")"
+}
+
+# --- the Windows zip ----------------------------------------------------
+zip_dir=$WORK/zip
+
+make_zip() {
+  rm -rf "$zip_dir"
+  mkdir -p "$zip_dir/unzipped"
+  (cd "$BUILD" && shown cpack -G ZIP -B "$zip_dir")
+  (cd "$zip_dir/unzipped" && shown cmake -E tar xf "$zip_dir/pile_trick-$VERSION-windows-x86_64.zip")
+}
+
+# The stripped program, its manual as a page, a README that points to it
+# and the licence, those two texts with Windows' line ends.
+zip_contents() {
+  local unzipped=$zip_dir/unzipped/pile_trick-$VERSION-windows-x86_64 text
+  [ "$(LC_ALL=C ls "$unzipped")" = "$(printf 'LICENSE.txt\nREADME.txt\nmanual.html\npile_trick.exe')" ] ||
+    fail "the zip holds: $(ls "$unzipped")"
+  has "$(< "$unzipped/manual.html")" 'id="HOW_IT_WORKS"' || fail "the zip's manual lacks HOW IT WORKS"
+  has "$(< "$unzipped/README.txt")" manual.html || fail "the zip's README.txt does not point to its manual"
+  ! has "$("$OBJDUMP" -h "$unzipped/pile_trick.exe")" debug || fail "pile_trick.exe in the zip is not stripped"
+  for text in LICENSE.txt README.txt; do
+    ! grep -qv $'\r$' "$unzipped/$text" || fail "$text in the zip has lines without Windows' line ends"
+  done
 }
 
 # --- a packager's flags, each a build of its own -----------------------
