@@ -11,11 +11,11 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 # A fresh folder for a stage's build and scratch files.  What a stopped
 # run left mounted in it is unmounted first, and removing never crosses
 # into another file system: a system tree's /dev stays the machine's.
+# shellcheck disable=SC2154 # root is .ci/run's
 stage_dir() {
   unmount_under "$root/build-ci/$1"
   rm -rf --one-file-system "build-ci/$1"
   mkdir -p "build-ci/$1"
-  # shellcheck disable=SC2154 # root is .ci/run's
   echo "$root/build-ci/$1"
 }
 
@@ -68,76 +68,11 @@ build_and_test() {
 has() { grep -qF -- "$2" <<< "$1"; }
 has_line() { grep -qxF -- "$2" <<< "$1"; }
 
-# The version a configured build makes its packages for.
-built_version() {
-  sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$1/CPackConfig.cmake"
-}
-
-# elf_kind FILE: its ELF class and machine, read from its header (as
-# "ELF32 ARM"), in words no tool's version can change.
-elf_kind() {
-  local bytes machine
-  read -r -a bytes <<< "$(od -An -v -tu1 -N20 "$1" | tr -s "\n" " ")"
-  [ "${bytes[*]:0:4}" = "127 69 76 70" ] || { echo "not ELF"; return; }
-  # e_machine, at 18, in the byte order the header names at 5.
-  if [ "${bytes[5]}" = 1 ]; then
-    machine=$((bytes[18] + 256 * bytes[19]))
-  else
-    machine=$((256 * bytes[18] + bytes[19]))
-  fi
-  case $machine in
-    3) machine=i386 ;; 22) machine=S/390 ;; 40) machine=ARM ;; 62) machine=x86-64 ;;
-    183) machine=AArch64 ;;
-  esac
-  echo "ELF$((bytes[4] * 32)) $machine"
-}
-
-# --- Debian system trees, for the program on other releases -----------
-
-# The Debian mirror this machine's own apt sources name for its release,
-# from one-line and deb822 sources alike.
-debian_mirror() {
-  local codename
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
-      2> /dev/null || true; } | awk -v suite="$codename" '
-    $1 == "deb" { sub(/ \[[^]]*\]/, ""); if ($3 == suite) { print $2; exit } }
-    /^URIs:/ { uris = $2 }
-    /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite && uris != "") { print uris; exit } }
-    /^$/ { uris = "" }'
-}
-
 # unmount_under DIR: every mount at or under DIR, innermost first.
 unmount_under() {
   local point
   awk -v dir="$1" '$2 == dir || index($2, dir "/") == 1 { print $2 }' /proc/mounts | sort -r |
     while read -r point; do umount "$point" || umount -l "$point"; done
-}
-
-# make_tree SUITE DIR: a minimal Debian SUITE in DIR, made with debootstrap
-# from this machine's mirror, with its own /proc and pseudo-terminals
-# (unmounted by unmount_under, which the run calls at its end, failed or
-# not) and an ordinary user, player.
-make_tree() {
-  local suite=$1 tree=$2 mirror
-  mirror=$(debian_mirror)
-  logged "$tree.debootstrap.log" debootstrap --variant=minbase "$suite" "$tree" \
-    "${mirror:-http://deb.debian.org/debian}"
-  trees+=("$tree")
-  mount -t proc proc "$tree/proc"
-  mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$tree/dev/pts"
-  mount --bind "$tree/dev/pts/ptmx" "$tree/dev/ptmx"
-  cp /etc/resolv.conf "$tree/etc/resolv.conf"
-  chroot "$tree" useradd --create-home player
-}
-
-# tree_apt TREE PACKAGE...: installed in TREE as root, quietly.
-tree_apt() {
-  local tree=$1
-  shift
-  logged "$tree.apt.log" chroot "$tree" sh -c \
-    'apt-get -qq update && DEBIAN_FRONTEND=noninteractive apt-get -qq install -y --no-install-recommends "$@"' \
-    sh "$@"
 }
 
 # report NAME: the stage's one line.

@@ -14,7 +14,7 @@ answers='1\n2\n3\n4\n'
 
 start=$(date +%s%N)
 for ((i = 0; i < runs; i++)); do
-  printf "$answers" | "$exe" > /dev/null || true
+  printf '%b' "$answers" | "$exe" > /dev/null || true
 done
 end=$(date +%s%N)
 echo "wall time per game: $(( (end - start) / runs / 1000 )) us (over $runs games)"
@@ -23,7 +23,7 @@ echo "wall time per game: $(( (end - start) / runs / 1000 )) us (over $runs game
 instructions() {
   local out
   out=$(mktemp)
-  printf "$answers" | valgrind --tool=callgrind --callgrind-out-file="$out" "$1" > /dev/null 2>&1 || true
+  printf '%b' "$answers" | valgrind --tool=callgrind --callgrind-out-file="$out" "$1" > /dev/null 2>&1 || true
   sed -n 's/^summary: //p' "$out"
   rm -f "$out"
 }

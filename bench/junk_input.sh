@@ -18,6 +18,7 @@ head -c $((mib * 1024 * 1024)) /dev/zero | tr '\0' 'x' > "$work/input"
 printf '\n1\n2\n3\n4\n' >> "$work/input"
 
 # cat keeps standard input a pipe, as when a program drives the trick.
+# shellcheck disable=SC2002 # a pipe, not a file, is what is measured
 cat "$work/input" | /usr/bin/time -v "$exe" > "$work/output" 2> "$work/time" || true
 echo "junk line: $mib MiB, then four answers"
 grep -E 'Maximum resident set size|Elapsed \(wall clock\)|Exit status' "$work/time" | sed 's/^\t*/  /'

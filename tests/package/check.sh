@@ -10,6 +10,7 @@
 #   OBJDUMP  the toolchain's objdump
 # Each says nothing when it passes, and what failed when it fails.
 set -euo pipefail
+: "${SOURCE:?}" "${BUILD:?}" "${WORK:?}" "${VERSION:?}" "${RELEASED:?}" "${ARCH?}"
 prefix=$WORK/prefix
 deb=$WORK/deb/pile-trick_${VERSION}_$ARCH.deb
 
@@ -109,10 +110,42 @@ hardening() {
 }
 
 # --- the Debian package -----------------------------------------------
+# elf_kind FILE: its ELF class and machine, read from its header (as
+# "ELF32 ARM"), in words no tool's version can change.
+elf_kind() {
+  local bytes machine
+  read -r -a bytes <<< "$(od -An -v -tu1 -N20 "$1" | tr -s "\n" " ")"
+  [ "${bytes[*]:0:4}" = "127 69 76 70" ] || { echo "not ELF"; return; }
+  # e_machine, at 18, in the byte order the header names at 5.
+  if [ "${bytes[5]}" = 1 ]; then
+    machine=$((bytes[18] + 256 * bytes[19]))
+  else
+    machine=$((256 * bytes[18] + bytes[19]))
+  fi
+  case $machine in
+    3) machine=i386 ;; 22) machine=S/390 ;; 40) machine=ARM ;; 62) machine=x86-64 ;;
+    183) machine=AArch64 ;;
+  esac
+  echo "ELF$((bytes[4] * 32)) $machine"
+}
+
+# The package, its program built for its architecture (the armhf one for
+# ARMv6, linked statically, as every 32-bit Raspberry Pi runs it), and its
+# files where Debian Policy has them.
 deb_layout() {
-  local contents path
+  local contents path program=$WORK/deb-program kind
   [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fail "$deb: wrong Version"
   [ "$(dpkg-deb -f "$deb" Architecture)" = "$ARCH" ] || fail "$deb: wrong Architecture"
+  dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/games/pile_trick > "$program"
+  case $ARCH in
+    amd64) kind="ELF64 x86-64" ;; arm64) kind="ELF64 AArch64" ;; armhf) kind="ELF32 ARM" ;;
+    i386) kind="ELF32 i386" ;; s390x) kind="ELF64 S/390" ;; *) kind=$(elf_kind "$program") ;;
+  esac
+  [ "$(elf_kind "$program")" = "$kind" ] || fail "the program is not for $ARCH: $(elf_kind "$program")"
+  if [ "$ARCH" = armhf ]; then
+    has "$(readelf -A "$program")" 'Tag_CPU_arch: v6' || fail "the armhf program is not built for ARMv6"
+    ! has "$(readelf -d "$program" 2>&1)" NEEDED || fail "the armhf program is not linked statically"
+  fi
   contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
   for path in ./usr/games/pile_trick ./usr/share/man/man6/pile_trick.6.gz \
               ./usr/share/doc/pile-trick/copyright ./usr/share/doc/pile-trick/changelog.gz \
@@ -129,7 +162,7 @@ deb_layout() {
 deb_depends() {
   local depends program newest
   depends=$(dpkg-deb -f "$deb" Depends)
-  program=$WORK/deb-program
+  program=$WORK/deb-depends-program
   dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/games/pile_trick > "$program"
   if ! has "$(readelf -d "$program" 2>&1)" NEEDED; then
     [ -z "$depends" ] || fail "a static program, yet Depends: $depends"
@@ -289,7 +322,7 @@ none_twice() {
 # none of it, PIE options included.
 flags_neutral() {
   local build ours
-  build=$(CXXFLAGS=-O2 LDFLAGS= sub_build neutral -DPILE_TRICK_HARDENING=OFF)
+  build=$(CXXFLAGS=-O2 LDFLAGS='' sub_build neutral -DPILE_TRICK_HARDENING=OFF)
   ours=$(commands "$build" | tr ' ' '\n' | grep -e '^-fstack-' -e '^-fcf-protection' -e '^-fPIE$' \
            -e '^-pie$' -e '_FORTIFY_SOURCE' -e '-z,relro' -e '-z,now' | sort -u || true)
   [ -z "$ours" ] || fail "hardening off, yet: $ours"
@@ -354,9 +387,12 @@ flags_static() {
     has "$(< "$build.configure.log")" "linked statically" || fail "$link: configure does not say so"
     ! grep -e ' -o pile_trick ' "$build.build.log" | grep -qw -e -pie || fail "$link: -pie added"
     program=$(readelf -lhd "$build/pile_trick" 2>&1)
-    ! has "$program" NEEDED && ! has "$program" 'program interpreter' ||
+    if has "$program" NEEDED || has "$program" 'program interpreter'; then
       fail "$link: the program is dynamically linked"
-    [ "$link" = -static ] || has "$program" 'DYN (' || fail "$link: the program is not position-independent"
+    fi
+    if [ "$link" = -static-pie ] && ! has "$program" 'DYN ('; then
+      fail "$link: the program is not position-independent"
+    fi
   done
 }
 
