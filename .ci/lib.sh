@@ -56,8 +56,9 @@ run_tests() {
   test_figures "$1.test.log"
 }
 
+# build_and_test PRESET DIR [cmake args]: configured, built and tested.
 build_and_test() {
-  configure "$1" "$2"
+  configure "$@"
   build "$2"
   run_tests "$2"
 }
