@@ -18,9 +18,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The tests run under a Wine of the build's own, in a prefix inside the
 # build folder: whatever the user's ~/.wine holds, or whichever of Wine's
 # 32- and 64-bit loaders is installed, the prefix is a fresh 64-bit one.
-# Wine's own notes and first-run installers have no place in a test run.
+# Wine's own notes and first-run installers have no place in a test run;
+# its errors do, as they say why a test failed.
 find_program(WINE wine)
 if(WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEARCH=win64
-      WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= ${WINE})
+      WINEDEBUG=-all,err+all WINEDLLOVERRIDES=mscoree,mshtml= ${WINE})
 endif()
