@@ -10,8 +10,10 @@
 #   had it ctest's pipes, ctest would wait for it until the test's time
 #   out.  So Wine writes to files of this run's, shown when it ends.
 # - Wine may end before the program's main with no output at all, where a
-#   test program always writes its first line.  Such a start, and only
-#   such a start, is made once more, and said so on standard error and in
+#   test program always writes its first line; and Wine's own loader, the
+#   machine's ld.so, may fail an assertion as Wine ends, after the program
+#   has ended, which ld.so says in its own words.  Such a run, and only
+#   such a run, is made once more, and said so on standard error and in
 #   RETRIES_LOG, which CI counts.
 set -u
 log=$1
@@ -22,8 +24,13 @@ err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 "$wine" "$@" < /dev/null > "$out" 2> "$err"
 status=$?
+said=
 if [ "$status" -ne 0 ] && [ ! -s "$out" ]; then
     said="Wine ended with status $status before the program's main, with no output: started again"
+elif [ "$status" -ne 0 ] && grep -q '^Inconsistency detected by ld.so: ' "$err"; then
+    said="Wine's loader failed as Wine ended, with status $status: started again"
+fi
+if [ -n "$said" ]; then
     echo "$said; Wine said: $(cat "$err")" >&2
     echo "$(date -u '+%F %T') $said: $*" >> "$log"
     "$wine" "$@" < /dev/null > "$out" 2> "$err"
