@@ -76,10 +76,11 @@ desktop_entry() {
 # reverse-DNS id of, nor a homepage, so the id is the plain name and there
 # is no <url>; AppStream's wish for either is no failure.  (Read from its
 # report, as each version of the validator knows other tags, and 1.0 takes
-# only one --override.)  What the metainfo names must be installed.
+# only one --override.)  It reads the metainfo in the installed tree,
+# where the desktop entry it names must be, and the program it names.
 metainfo() {
   local file=$prefix/share/metainfo/pile_trick.metainfo.xml report found name
-  report=$(appstreamcli validate --pedantic --no-net --format=yaml "$file" 2>&1 || true)
+  report=$(appstreamcli validate-tree --pedantic --no-net --format=yaml "$prefix" 2>&1 || true)
   found=$(awk '/^- tag: / { tag = $3 } /^  severity: (error|warning)$/ { print tag }' <<< "$report" |
           grep -vxF -e cid-desktopapp-is-not-rdns -e url-homepage-missing || true)
   if [ -n "$found" ] || ! grep -q '^Passed: ' <<< "$report"; then
