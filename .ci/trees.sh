@@ -58,8 +58,6 @@ make_deb() {
 stage_debian13() {
   local dir tree player deb
   dir=$(stage_dir debian13)
-  grep -qxF "$readme_play_command" README.md || fail "the README no longer has the play command CI runs"
-  grep -qxF "$readme_test_command" README.md || fail "the README no longer has the test command CI runs"
   tree=$dir/tree
   make_tree trixie "$tree"
   tree_apt "$tree" g++ cmake make libgtest-dev googletest

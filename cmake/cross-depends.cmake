@@ -13,12 +13,9 @@ string(APPEND program /pile_trick)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 
 # A program linked statically needs no library of the system: no Depends.
-execute_process(COMMAND ${CPACK_PILE_TRICK_OBJDUMP} -p ${program}
-                OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
-if(failed OR NOT headers MATCHES "file format elf")
-  message(FATAL_ERROR "cannot read the headers of ${program}")
-endif()
-if(NOT headers MATCHES "\n *NEEDED ")
+include(${CMAKE_CURRENT_LIST_DIR}/program-needs.cmake)
+program_needs(${program} ${CPACK_PILE_TRICK_OBJDUMP} needs)
+if(NOT needs)
   return()
 endif()
 

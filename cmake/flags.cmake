@@ -12,19 +12,15 @@ set(CMAKE_REQUIRED_QUIET ON)
 set(pile_trick_uses "")
 add_library(pile_trick_flags INTERFACE)
 
-# What only optimised builds get is named in the summary only where this
-# build is one: with a multi-configuration generator, as such.
+# uses_when_optimised(text): what only optimised builds get, named in the
+# summary only where this build is one; with a multi-configuration
+# generator, as such.
 get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-set(optimised_when "")
-if(multi_config)
-  set(optimised_when " (optimised builds)")
-elseif(NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
-  set(optimised_when NEVER)
-endif()
-# uses_when_optimised(text): text in the summary, if this build gets it.
 macro(uses_when_optimised text)
-  if(NOT optimised_when STREQUAL "NEVER")
-    list(APPEND pile_trick_uses "${text}${optimised_when}")
+  if(multi_config)
+    list(APPEND pile_trick_uses "${text} (optimised builds)")
+  elseif(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    list(APPEND pile_trick_uses "${text}")
   endif()
 endmacro()
 
@@ -66,7 +62,6 @@ function(use_flags kind target)
   set(pile_trick_uses "${pile_trick_uses}" PARENT_SCOPE)
 endfunction()
 
-
 # harden(COMPILE|LINK pattern flag...): hardening flags, unless the
 # packager's flags already make the choice that pattern matches, either
 # way: their -fno-stack-protector decides as surely as their
@@ -79,18 +74,23 @@ endmacro()
 
 # A program linked statically (-static, -static-pie) is what those flags
 # make it: GCC lets -static win over -pie, and a -pie beside -static-pie
-# would undo it into a dynamically linked program.
+# would undo it into a dynamically linked program.  The packaging and the
+# tests ask linked_statically too.
+set(linked_statically OFF)
 if(packager_flags MATCHES " -static-pie ")
+  set(linked_statically ON)
   list(APPEND pile_trick_uses "linked statically, position-independent (your flags)")
 elseif(packager_flags MATCHES " -static ")
+  set(linked_statically ON)
   list(APPEND pile_trick_uses "linked statically (your flags)")
 endif()
 
 # A position-independent program can be loaded anywhere, so its addresses
-# are not known in advance.
-# A specs file of theirs may decide it too, as Fedora's redhat-hardened-*
-# and Ubuntu's pie-* do.
-if(PILE_TRICK_HARDENING AND NOT packager_flags MATCHES " -(f(no-)?(pie|PIE)|(no-)?pie|static(-pie)?) | --?specs=[^ ]*(pie|hardened)[^ /]*")
+# are not known in advance.  Where the packager's flags say anything of
+# it, they decide, a specs file of theirs too (Fedora's redhat-hardened-*,
+# Ubuntu's pie-*).
+if(PILE_TRICK_HARDENING AND NOT linked_statically AND
+   NOT packager_flags MATCHES " -(f(no-)?(pie|PIE)|(no-)?pie) | --?specs=[^ ]*(pie|hardened)[^ /]*")
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
   include(CheckPIESupported)
   check_pie_supported()

@@ -145,16 +145,13 @@ if(CMAKE_CROSSCOMPILING)
   # happens to be installed beside the host's.  The dependency comes
   # instead from the newest GLIBC symbol version the program uses, the
   # same whatever is installed; cpack reads it once the program is built.
-  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   set(CPACK_PILE_TRICK_PROGRAM_DIR ${PROJECT_BINARY_DIR})
   set(CPACK_PILE_TRICK_MULTI_CONFIG ${multi_config})
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cross-depends.cmake)
 endif()
 
 # A program linked statically tells lintian why (doc/lintian-overrides).
-if(packager_flags MATCHES " -static(-pie)? ")
-  set(CPACK_PILE_TRICK_STATIC ON)
-endif()
+set(CPACK_PILE_TRICK_STATIC ${linked_statically})
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -11,12 +11,9 @@ set(top ${CPACK_TEMPORARY_INSTALL_DIRECTORY})
 set(usr ${top}${CPACK_PACKAGING_INSTALL_PREFIX})
 set(program ${usr}/${CPACK_PILE_TRICK_BINDIR}/pile_trick)
 
-execute_process(COMMAND ${CPACK_PILE_TRICK_OBJDUMP} -p ${program}
-                OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
-if(failed OR NOT headers MATCHES "file format elf")
-  message(FATAL_ERROR "cannot read the headers of ${program}")
-endif()
-if(headers MATCHES "\n *NEEDED ")
+include(${CMAKE_CURRENT_LIST_DIR}/program-needs.cmake)
+program_needs(${program} ${CPACK_PILE_TRICK_OBJDUMP} needs)
+if(needs)
   message(FATAL_ERROR "the tarball is for a program linked statically, which runs on any "
                       "Linux; this one needs libraries of the system: build it with "
                       "cmake --preset portable")

@@ -13,6 +13,7 @@ set -euo pipefail
 : "${SOURCE:?}" "${BUILD:?}" "${WORK:?}" "${VERSION:?}" "${RELEASED:?}" "${ARCH?}"
 prefix=$WORK/prefix
 deb=$WORK/deb/pile-trick_${VERSION}_$ARCH.deb
+deb_program=$WORK/deb/pile_trick
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 # Whether text holds string, or a line that is exactly string.
@@ -31,9 +32,11 @@ make_install() {
   shown cmake --install "$BUILD" --prefix "$prefix" --strip
 }
 
+# The package, and its program taken out of it for the checks.
 make_package() {
   rm -rf "$WORK/deb"
-  cd "$BUILD" && shown cpack -G DEB -B "$WORK/deb"
+  (cd "$BUILD" && shown cpack -G DEB -B "$WORK/deb")
+  dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/games/pile_trick > "$deb_program"
 }
 
 # --- the install ------------------------------------------------------
@@ -133,19 +136,20 @@ elf_kind() {
 # The package, its program built for its architecture (the armhf one for
 # ARMv6, linked statically, as every 32-bit Raspberry Pi runs it), and its
 # files where Debian Policy has them.
+# (Of an architecture not named here, the kind is not checked.)
 deb_layout() {
-  local contents path program=$WORK/deb-program kind
+  local contents path kind
   [ "$(dpkg-deb -f "$deb" Version)" = "$VERSION" ] || fail "$deb: wrong Version"
   [ "$(dpkg-deb -f "$deb" Architecture)" = "$ARCH" ] || fail "$deb: wrong Architecture"
-  dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/games/pile_trick > "$program"
   case $ARCH in
     amd64) kind="ELF64 x86-64" ;; arm64) kind="ELF64 AArch64" ;; armhf) kind="ELF32 ARM" ;;
-    i386) kind="ELF32 i386" ;; s390x) kind="ELF64 S/390" ;; *) kind=$(elf_kind "$program") ;;
+    i386) kind="ELF32 i386" ;; s390x) kind="ELF64 S/390" ;; *) kind= ;;
   esac
-  [ "$(elf_kind "$program")" = "$kind" ] || fail "the program is not for $ARCH: $(elf_kind "$program")"
+  [ -z "$kind" ] || [ "$(elf_kind "$deb_program")" = "$kind" ] ||
+    fail "the program is not for $ARCH: $(elf_kind "$deb_program")"
   if [ "$ARCH" = armhf ]; then
-    has "$(readelf -A "$program")" 'Tag_CPU_arch: v6' || fail "the armhf program is not built for ARMv6"
-    ! has "$(readelf -d "$program" 2>&1)" NEEDED || fail "the armhf program is not linked statically"
+    has "$(readelf -A "$deb_program")" 'Tag_CPU_arch: v6' || fail "the armhf program is not built for ARMv6"
+    ! has "$(readelf -d "$deb_program" 2>&1)" NEEDED || fail "the armhf program is not linked statically"
   fi
   contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
   for path in ./usr/games/pile_trick ./usr/share/man/man6/pile_trick.6.gz \
@@ -161,15 +165,13 @@ deb_layout() {
 # symbols name, which the README says every package needs; a program
 # linked statically needs nothing.
 deb_depends() {
-  local depends program newest
+  local depends newest
   depends=$(dpkg-deb -f "$deb" Depends)
-  program=$WORK/deb-depends-program
-  dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/games/pile_trick > "$program"
-  if ! has "$(readelf -d "$program" 2>&1)" NEEDED; then
+  if ! has "$(readelf -d "$deb_program" 2>&1)" NEEDED; then
     [ -z "$depends" ] || fail "a static program, yet Depends: $depends"
     return
   fi
-  newest=$(grep -o 'GLIBC_[0-9.]*' <<< "$(objdump -T "$program")" | sed 's/GLIBC_//' | sort -V | tail -n 1)
+  newest=$(grep -o 'GLIBC_[0-9.]*' <<< "$(objdump -T "$deb_program")" | sed 's/GLIBC_//' | sort -V | tail -n 1)
   [ "$depends" = "libc6 (>= $newest)" ] || fail "Depends: $depends, not libc6 (>= $newest)"
   has "$(< "$SOURCE/README.md")" "GNU C library $newest or later" ||
     fail "the README does not say that the packages need the GNU C library $newest"
