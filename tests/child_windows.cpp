@@ -138,8 +138,16 @@ child_process* start_child(const char* program, child_output output, child_input
         start.hStdOutput = out_write;
         start.hStdError = child->err;
         PROCESS_INFORMATION info{};
-        ready = CreateProcessA(program, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                               nullptr, &start, &info);
+        // Wine, on a loaded machine, may fail to lay out a new process's
+        // memory (STATUS_CONFLICTING_ADDRESSES): a start that never reached
+        // the program's main, made once more, and said.
+        ready = false;
+        for (int attempt = 1; attempt <= 2 && !ready; ++attempt) {
+            ready = CreateProcessA(program, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                   nullptr, &start, &info);
+            if (!ready && attempt == 1)
+                std::fprintf(stderr, "CreateProcess failed (%lu): started again\n", GetLastError());
+        }
         if (ready) {
             CloseHandle(info.hThread);
             child->process = info.hProcess;
