@@ -3,10 +3,10 @@
 // cannot block, so the program's read of descriptor 0 sleeps (Asyncify
 // unwinds it) until the page hands it what was typed, or the end of
 // input; whatever is already waiting, lines typed ahead among them, is
-// taken at once.  The page gives two functions:
-//   Module.readInput(take): take(bytes) copies as many of the bytes as
-//     the read has room for, wakes the program and returns how many it
-//     took; take(null) is the end of input.
+// taken at once, without sleeping.  The page gives two functions:
+//   Module.readInput(room, give): give(bytes), called once, hands the read
+//     at most room bytes and wakes the program; give(null) is the end of
+//     input.  The page may call it before readInput returns.
 //   Module.writeOutput(fd, bytes): the bytes the program wrote, exactly.
 mergeInto(LibraryManager.library, {
   fd_read__deps: ['$Asyncify'],
@@ -14,19 +14,21 @@ mergeInto(LibraryManager.library, {
     if (fd !== 0) {
       return 8; // EBADF
     }
+    var room = 0;
+    for (var i = 0; i < iovcnt; i++) {
+      room += HEAPU32[(iov + i * 8 + 4) >> 2];
+    }
     return Asyncify.handleSleep(function (wakeUp) {
-      Module['readInput'](function (bytes) {
+      Module['readInput'](room, function (bytes) {
         var taken = 0;
         for (var i = 0; i < iovcnt && bytes && taken < bytes.length; i++) {
           var at = HEAPU32[(iov + i * 8) >> 2];
-          var room = HEAPU32[(iov + i * 8 + 4) >> 2];
-          var n = Math.min(room, bytes.length - taken);
+          var n = Math.min(HEAPU32[(iov + i * 8 + 4) >> 2], bytes.length - taken);
           HEAPU8.set(bytes.subarray(taken, taken + n), at);
           taken += n;
         }
         HEAPU32[pnum >> 2] = taken;
         wakeUp(0);
-        return taken;
       });
     });
   },

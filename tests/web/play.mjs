@@ -1,136 +1,96 @@
 // SPDX-License-Identifier: MIT
-// Plays the web page in headless Chromium as a person does: it opens the
-// page from disk, every other request refused, with the clock frozen,
-// types and clicks, and saves a screenshot of each screen.  What the page
-// shows as the program's output, with the player's echoes left out, must
-// be byte for byte what the native program writes given the same input,
-// clock and rand (the reference), and its exit status the same.
+// Plays the web page in a real browser, headless, as a person does: it
+// serves the page from a server on this machine (which counts every
+// request), with the clock frozen, taps, clicks and types, and saves a
+// screenshot of each screen.  What the page shows as the program's
+// output, with the player's echoes left out, must be byte for byte what
+// the native program writes given the same input, clock and rand (the
+// reference), and its exit status the same.
 //
-//   node play.mjs CASE PAGE REFERENCE CHROMIUM OUTPUT_DIR
-//
-// The browser is driven through its DevTools protocol on a pipe, which
-// needs nothing beyond Node.js itself.
-import { spawn, spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+//   node play.mjs ENGINE CASE PAGE REFERENCE BROWSER OUTPUT_DIR [AXE] [MINIBROWSER XVFB]
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { engines, keys } from './browsers.mjs';
 
-const [caseName, page, reference, chromium, outputDir] = process.argv.slice(2);
+const [engine, caseName, page, reference, binary, outputDir, axe, miniBrowser, xvfb] = process.argv.slice(2);
 const clock = 1767225600; // the second every case starts in
-const deadlineMs = 10000;
+const deadlineMs = 20000;
 const lastOption = "If it's in pile 3 type 3 and press ENTER\n\n";
 
-// --- the browser ------------------------------------------------------
+// --- the server -------------------------------------------------------
 
-function launch() {
-  const profile = mkdtempSync(path.join(outputDir, `profile-${caseName}-`));
-  const args = ['--headless=new', '--remote-debugging-pipe', '--disable-gpu', '--disable-quic',
-    '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--disable-default-apps', '--host-resolver-rules=MAP * ~NOTFOUND',
-    `--user-data-dir=${profile}`, 'about:blank'];
-  // Chromium will not start as root without it, and turns off its own
-  // protection with it: only where the tests run as root.
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const child = spawn(chromium, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
-  let said = '';
-  child.stderr.on('data', (chunk) => { said += chunk; });
-  let received = '';
-  let nextId = 1;
-  const waiting = new Map();
-  const listeners = new Set();
-  child.stdio[4].on('data', (chunk) => {
-    received += chunk.toString('utf8');
-    for (let end; (end = received.indexOf('\0')) >= 0; received = received.slice(end + 1)) {
-      const message = JSON.parse(received.slice(0, end));
-      const call = waiting.get(message.id);
-      if (call) {
-        waiting.delete(message.id);
-        if (message.error) call.reject(new Error(`${call.method}: ${message.error.message}`));
-        else call.resolve(message.result);
-      } else {
-        for (const listener of listeners) listener(message);
-      }
+// Serves the page alone, with a script before its own that freezes the
+// clock (and, for a case that asks, takes WebAssembly away); anything
+// else asked for is refused, and counted.
+function serve(options) {
+  const requests = [];
+  const html = readFileSync(page, 'latin1').replace('<head>', `<head><script>(() => {
+    let now = ${clock * 1000}; Date.now = () => now;
+    window.setClockForTest = (seconds) => { now = seconds * 1000; };
+    ${options.noWasm ? 'delete window.WebAssembly;' : ''}
+    if (location.search === '?text200') document.documentElement.style.fontSize = '200%';
+  })();</script>`);
+  const server = http.createServer((request, response) => {
+    requests.push(request.url);
+    if (request.url.split('?')[0] === '/pile_trick.html') {
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(Buffer.from(html, 'latin1'));
+    } else {
+      response.writeHead(404);
+      response.end();
     }
   });
-  child.on('exit', () => {
-    for (const call of waiting.values()) call.reject(new Error(`Chromium ended; it said:\n${said}`));
-  });
-  return {
-    send(method, params = {}, sessionId = undefined) {
-      const id = nextId++;
-      child.stdio[3].write(JSON.stringify({ id, method, params, sessionId }) + '\0');
-      return new Promise((resolve, reject) => waiting.set(id, { resolve, reject, method }));
-    },
-    listen(listener) { listeners.add(listener); },
-    // Asked to close, as a window is; its helpers may still be leaving
-    // files in its profile for a moment after it has gone.
-    async close() {
-      const ended = new Promise((resolve) => child.on('exit', resolve));
-      this.send('Browser.close').catch(() => {});
-      const killer = setTimeout(() => child.kill('SIGKILL'), 5000);
-      await ended;
-      clearTimeout(killer);
-      rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
-    },
-  };
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+    resolve({ url: `http://127.0.0.1:${server.address().port}/pile_trick.html`, requests,
+              close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }) });
+  }));
 }
 
-// A tab of its own, sized as the case asks, its clock frozen, every
-// request but the page's own refused and counted.
-async function open(browser, width, height) {
-  const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
-  const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
-  const send = (method, params) => browser.send(method, params, sessionId);
-  const tab = { send, refused: [], loaded: null, problems: [] };
-  let loaded;
-  tab.loaded = new Promise((resolve) => { loaded = resolve; });
-  browser.listen((message) => {
-    if (message.sessionId !== sessionId) return;
-    if (message.method === 'Page.loadEventFired') loaded();
-    if (message.method === 'Runtime.exceptionThrown') {
-      tab.problems.push(message.params.exceptionDetails.exception?.description ?? 'an exception');
-    }
-    if (message.method === 'Fetch.requestPaused') {
-      const { requestId, request } = message.params;
-      if (request.url.startsWith('file:')) {
-        send('Fetch.continueRequest', { requestId });
-      } else {
-        tab.refused.push(request.url);
-        send('Fetch.failRequest', { requestId, errorReason: 'BlockedByClient' });
-      }
-    }
-  });
-  await send('Page.enable');
-  await send('Runtime.enable');
-  await send('Fetch.enable', { patterns: [{ urlPattern: '*' }] });
-  await send('Emulation.setDeviceMetricsOverride',
-    { width, height, deviceScaleFactor: 1, mobile: width < 600 });
-  await send('Page.addScriptToEvaluateOnNewDocument', {
-    source: `(() => { let now = ${clock * 1000}; Date.now = () => now;
-                      window.setClockForTest = (seconds) => { now = seconds * 1000; }; })();`,
-  });
-  return tab;
+// --- checks -----------------------------------------------------------
+
+const failures = [];
+function check(what, got, expected) {
+  const same = typeof expected === 'object' ? JSON.stringify(got) === JSON.stringify(expected)
+    : got === expected;
+  if (!same) {
+    failures.push(`${what}:\n  got      ${JSON.stringify(got)}\n  expected ${JSON.stringify(expected)}`);
+  }
 }
 
-async function evaluate(tab, expression) {
-  const { result, exceptionDetails } = await tab.send('Runtime.evaluate',
-    { expression, returnByValue: true, awaitPromise: true });
-  if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
-  return result.value;
-}
-
-async function waitFor(tab, expression, what) {
-  const deadline = Date.now() + deadlineMs;
-  while (!(await evaluate(tab, expression))) {
-    if (Date.now() > deadline) throw new Error(`timed out after ${deadlineMs} ms waiting for ${what}`);
+async function waitFor(tab, expression, what, ms = deadlineMs) {
+  const deadline = Date.now() + ms;
+  // A page still loading may not have the elements asked about yet.
+  while (!(await tab.evaluate(`(() => { try { return ${expression}; } catch { return false; } })()`))) {
+    if (Date.now() > deadline) throw new Error(`timed out after ${ms} ms waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
 }
 
-// What #screen shows, without what the player typed.
+// What #screen holds, without what the player typed; the screen on view;
+// the help line; the text of an element.
 const shownOutput = `(() => { const copy = document.getElementById('screen').cloneNode(true);
   copy.querySelectorAll('.typed').forEach((echo) => echo.remove());
   return copy.textContent; })()`;
+const onView = `(() => { const copy = document.getElementById('screen').lastChild.cloneNode(true);
+  copy.querySelectorAll('.typed').forEach((echo) => echo.remove());
+  return copy.textContent; })()`;
+const text = (id) => `document.getElementById('${id}').textContent`;
+const visible = (id) => `(() => { const e = document.getElementById('${id}');
+  const r = e.getBoundingClientRect(); return !e.hidden && r.height > 0 && r.top >= 0 &&
+  r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth; })()`;
+
+// The table of a question screen, as its piles, each top to bottom.
+function tableOf(screen) {
+  const columns = [[], [], []];
+  for (const row of screen.split('\n').slice(2, 11)) {
+    row.split('\t').slice(0, 3).forEach((cell, pile) => columns[pile].push(Number(cell)));
+  }
+  return columns;
+}
+const pileOf = (table, number) => table.findIndex((numbers) => numbers.includes(number)) + 1;
 
 // --- a person at the page ---------------------------------------------
 
@@ -138,55 +98,61 @@ let shots = 0;
 
 function player(tab) {
   let typed = '';
-  const key = (params) => tab.send('Input.dispatchKeyEvent', params);
   const me = {
     // Everything the page was given, as the program reads it.
     get typed() { return typed; },
     // Waits until the program has taken what it was given and waits for
-    // more, or has ended, and saves a screenshot of what is on the screen.
+    // more, or has ended, and the page is ready for the next press; then
+    // saves a screenshot of what is on the screen.
     async settle() {
       let before = null;
       for (;;) {
-        const now = await evaluate(tab, `JSON.stringify([${shownOutput},
-          document.getElementById('help').textContent, document.body.dataset.exitStatus])`);
-        if (now === before) break;
+        const now = await tab.evaluate(`JSON.stringify([${shownOutput}.length, ${text('help')},
+          document.body.dataset.exitStatus, document.getElementById('pile1').getAttribute('aria-disabled')])`);
+        if (now === before && !now.includes('"true"')) break;
         before = now;
-        await new Promise((resolve) => setTimeout(resolve, 60));
+        await new Promise((resolve) => setTimeout(resolve, 80));
       }
-      const { data } = await tab.send('Page.captureScreenshot', { format: 'png' });
-      writeFileSync(path.join(outputDir, 'screenshots', `${caseName}-${++shots}.png`),
-        Buffer.from(data, 'base64'));
+      writeFileSync(path.join(outputDir, 'screenshots', `${engine}-${caseName}-${++shots}.png`),
+        await tab.screenshot());
     },
     async type(line) {
-      for (const character of line) await key({ type: 'keyDown', text: character, key: character });
+      await tab.press([...line]);
       typed += line;
     },
     async enter() {
-      await key({ type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' });
-      await key({ type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+      await tab.press([keys.enter]);
       typed += '\n';
       await me.settle();
     },
-    async line(text) {
-      await me.type(text);
+    async line(answer) {
+      await me.type(answer);
+      check(`the echo of ${JSON.stringify(answer)} before Enter`, await tab.evaluate('document.getElementById("answer").value'), answer);
       await me.enter();
+      if (answer.length < 100) {
+        check(`the echo of ${JSON.stringify(answer)}`, await tab.evaluate(`(() => { const echoes =
+          document.getElementById('screen').querySelectorAll('.typed');
+          return echoes.length ? echoes[echoes.length - 1].textContent : null; })()`), `${answer}\n`);
+      }
     },
     async endOfInput() {
-      await key({ type: 'keyDown', key: 'd', code: 'KeyD', windowsVirtualKeyCode: 68, modifiers: 2 });
-      await key({ type: 'keyUp', key: 'd', code: 'KeyD', windowsVirtualKeyCode: 68, modifiers: 2 });
+      await tab.press([keys.control, 'd']);
       await me.settle();
     },
-    async click(id) {
-      const box = await evaluate(tab, `(() => { const r = document.getElementById('${id}')
-        .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
-      for (const type of ['mousePressed', 'mouseReleased']) {
-        await tab.send('Input.dispatchMouseEvent',
-          { type, x: box[0], y: box[1], button: 'left', clickCount: 1 });
-      }
-      if (/^pile[123]$/.test(id)) typed += `${id.slice(-1)}\n`;
+    // A press of the pointer on an element: a click, a double click, a
+    // tap or a double tap.
+    // The element is brought into view first, as a person scrolls to it.
+    async press(id, { kind = 'mouse', count = 1, sends = null } = {}) {
+      const box = await tab.evaluate(`(() => { const e = document.getElementById('${id}');
+        const r = e.getBoundingClientRect();
+        if (r.top < 0 || r.bottom > innerHeight) e.scrollIntoView({ block: 'center' });
+        const s = e.getBoundingClientRect(); return [s.x + s.width / 2, s.y + s.height / 2]; })()`);
+      await tab.point(kind, box[0], box[1], count);
+      if (sends !== null) typed += sends;
+      else if (/^pile[123]$/.test(id)) typed += `${id.slice(-1)}\n`;
       await me.settle();
     },
-    focused: () => evaluate(tab, 'document.activeElement && document.activeElement.id'),
+    focused: () => tab.evaluate('document.activeElement && document.activeElement.id'),
   };
   return me;
 }
@@ -194,130 +160,403 @@ function player(tab) {
 // What the native program writes, and its status, for this input at the
 // given second of the clock.
 function native(input, seconds) {
-  const run = spawnSync(reference, [], { input, env: { PILE_TRICK_CLOCK: String(seconds) } });
+  const run = spawnSync(reference, [], { input, env: { PILE_TRICK_CLOCK: String(seconds) },
+                                         maxBuffer: 1 << 26 });
   if (run.error) throw run.error;
   return { output: run.stdout.toString('latin1'), status: run.status === 255 ? -1 : run.status };
-}
-
-const failures = [];
-function check(what, got, expected) {
-  if (got !== expected) {
-    failures.push(`${what}:\n  got      ${JSON.stringify(got)}\n  expected ${JSON.stringify(expected)}`);
-  }
 }
 
 // The run on the screen now, against the native program's.
 async function compare(tab, me, seconds, label) {
   await waitFor(tab, 'document.body.dataset.exitStatus !== undefined', `${label}'s end`);
   const expected = native(me.typed, seconds);
-  check(`${label}: the program's output`, await evaluate(tab, shownOutput), expected.output);
-  check(`${label}: the exit status`, Number(await evaluate(tab, 'document.body.dataset.exitStatus')),
+  check(`${label}: the program's output`, await tab.evaluate(shownOutput), expected.output);
+  check(`${label}: the exit status`, Number(await tab.evaluate('document.body.dataset.exitStatus')),
     expected.status);
-  check(`${label}: the field and the buttons disabled at the end`,
-    await evaluate(tab, `['answer', 'pile1', 'pile2', 'pile3']
-      .every((id) => document.getElementById(id).disabled)`), true);
-  check(`${label}: Play again offered`, await evaluate(tab, '!document.getElementById("again").hidden'),
-    true);
+  check(`${label}: the field disabled and the pile buttons gone at the end`,
+    await tab.evaluate(`document.getElementById('answer').disabled &&
+      ['pile1', 'pile2', 'pile3', 'finish'].every((id) => document.getElementById(id).hidden)`), true);
+  check(`${label}: Play again offered, with the focus`, await me.focused(), 'again');
 }
+
+// The help line and what a screen reader is told, at a question.
+async function question(tab, k) {
+  const screen = await tab.evaluate(onView);
+  check(`the screen on view at question ${k} begins with its table`, screen.startsWith('P1\tP2\tP3\n'), true);
+  check(`the help at question ${k}`, await tab.evaluate(text('help')),
+    `Question ${k} of 3: which pile holds your number? Tap it, or type 1, 2 or 3 and press Enter.`);
+  const piles = tableOf(screen).map((numbers, pile) => `Pile ${pile + 1}: ${numbers.join(', ')}.`);
+  check(`what a screen reader is told of question ${k}`, await tab.evaluate(text('spoken')),
+    `Question ${k} of 3. ${piles.join(' ')}`);
+  check(`the screen hidden from a screen reader at question ${k}`,
+    await tab.evaluate('document.getElementById("screen").getAttribute("aria-hidden")'), 'true');
+  check(`no look back at question ${k}`,
+    await tab.evaluate('document.getElementById("look").hidden && document.getElementById("lookback").hidden'), true);
+  return tableOf(screen);
+}
+
+// The number on the closing screen.
+async function named(tab) {
+  const screen = await tab.evaluate(onView);
+  check('the screen on view at the end begins with its heading', screen.startsWith(' Your number is :'), true);
+  return Number(/[0-9]+/.exec(screen));
+}
+
+// Each line that must not wrap, as how many lines it takes on the screen,
+// and the screen's text size: the rule and the table's rows on a
+// question screen, the elephant on the closing screen.
+const layout = `(() => {
+  const s = document.getElementById('screen');
+  const page = s.lastChild;
+  const node = [...page.childNodes].find((n) => n.nodeType === Node.TEXT_NODE);
+  const lines = node.data.split('\\n');
+  const closing = node.data.startsWith(' Your number is :');
+  const wanted = closing ? lines.slice(2, 17) : lines.slice(0, 11);
+  let at = 0;
+  const counts = [];
+  lines.forEach((line, i) => {
+    const range = document.createRange();
+    range.setStart(node, at);
+    range.setEnd(node, at + line.length);
+    if (wanted.includes(line) && line.trim() !== '' && (closing ? i >= 2 && i < 17 : i < 11)) {
+      const tops = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+      counts.push(tops.size);
+    }
+    at += line.length + 1;
+  });
+  return { counts, size: parseFloat(getComputedStyle(s).fontSize),
+           sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+           width: document.documentElement.clientWidth };
+})()`;
 
 // --- the cases --------------------------------------------------------
 
-const cases = {
-  async typed(tab, me) {
-    const text = (id) => evaluate(tab, `document.getElementById('${id}').textContent`);
-    check('the help at a question', (await text('help')).includes('type 1, 2 or 3, then press Enter'),
-      true);
-    check('what a screen reader is told of a question', /^Pile 1: \d+(, \d+){8}\. Pile 2: /
-      .test(await text('announce')), true);
-    for (const answer of ['1', '2', '3']) await me.line(answer);
-    const number = /Your number is :\n\n(?:.*\n){3}.{37}(..)/.exec(await evaluate(tab, shownOutput));
-    check('what a screen reader is told of the closing screen',
-      (await text('announce')).startsWith(`Your number is ${number && number[1].trim()}.`), true);
-    await me.line('ok');
-    await compare(tab, me, clock, 'a game typed');
-  },
-  async buttons(tab, me) {
-    for (const id of ['pile2', 'pile1', 'pile3']) await me.click(id);
-    check('the focus after a button', await me.focused(), 'answer');
-    check('the help at the closing screen', await evaluate(tab, 'document.getElementById("help").textContent'),
-      'To finish, type a number or a letter, then press Enter.');
-    await me.line('7');
-    await compare(tab, me, clock, 'a game with the buttons');
-  },
-  async odd_input(tab, me) {
-    for (const line of ['abc', '2)', '+3', '-1', '99999999999999999999', '', '1', 'z']) {
-      await me.line(line);
-    }
-    await compare(tab, me, clock, 'odd input');
-  },
-  async typed_ahead(tab, me) {
-    await me.line('3 1 2 9');
-    await compare(tab, me, clock, 'answers typed ahead');
-  },
-  async ctrl_d(tab, me) {
-    await me.line('2');
-    await me.endOfInput();
-    await compare(tab, me, clock, 'Ctrl+D at the second question');
-  },
-  async again(tab, me) {
-    for (const answer of ['1', '2', '3', '4']) await me.line(answer);
-    await compare(tab, me, clock, 'the first run');
-    // A new run, in a later second: its table must be that second's.
-    await evaluate(tab, `setClockForTest(${clock + 7})`);
-    await me.click('again');
-    check('the focus after Play again', await me.focused(), 'answer');
-    const second = player(tab);
-    await second.settle();
-    for (const answer of ['2', '2', '2', 'q']) await second.line(answer);
-    await compare(tab, second, clock + 7, 'the run after Play again');
-  },
-  async phone(tab, me) {
-    check('sideways scrolling of the page', await evaluate(tab,
-      'document.documentElement.scrollWidth <= document.documentElement.clientWidth'), true);
-    // Nothing to scroll sideways, and the table's rule, its widest line,
-    // on one line of the screen, unwrapped.
-    const fits = `(() => { const s = document.getElementById('screen');
-      const text = [...s.childNodes].find((node) => node.nodeType === Node.TEXT_NODE);
-      const rule = document.createRange();
-      rule.setStart(text, text.data.indexOf('---'));
-      rule.setEnd(text, text.data.indexOf('---') + 43);
-      return s.scrollWidth <= s.clientWidth && rule.getClientRects().length === 1; })()`;
-    check('sideways scrolling of the first screen', await evaluate(tab, fits), true);
-    for (const answer of ['1', '2', '3']) await me.line(answer);
-    check('sideways scrolling of the closing screen', await evaluate(tab, fits), true);
-    await me.line('x');
-    await compare(tab, me, clock, 'a game on a phone');
-  },
+// Each case: the window it wants, and what it does.
+const desk = { width: 1024, height: 768 };
+const sizes = {
+  '360x640': { width: 360, height: 640, phone: true },
+  '390x664': { width: 390, height: 664, phone: true },
+  '844x390': { width: 844, height: 390, phone: true },
+  chromebook_150: { width: 911, height: 433, scale: 1.5 },
+  chromebook_200: { width: 683, height: 325, scale: 2 },
+  '768x1024': { width: 768, height: 1024, phone: true },
+  '1280x800': { width: 1280, height: 800 },
 };
 
-async function main() {
-  if (!cases[caseName]) throw new Error(`no case ${caseName}; the cases: ${Object.keys(cases)}`);
-  mkdirSync(path.join(outputDir, 'screenshots'), { recursive: true });
-  const browser = launch();
-  try {
-    const [width, height] = caseName === 'phone' ? [390, 844] : [1024, 900];
-    const tab = await open(browser, width, height);
-    await tab.send('Page.navigate', { url: pathToFileURL(path.resolve(page)).href });
-    await tab.loaded;
-    const me = player(tab);
-    await waitFor(tab, `document.getElementById('screen').textContent.endsWith(${JSON.stringify(lastOption)})`,
-      'the first screen');
+const cases = {
+  typed: { window: desk, async play(tab, me) {
     check('the focus when the page opens', await me.focused(), 'answer');
-    const first = await evaluate(tab, "performance.getEntriesByName('first-screen')[0].startTime");
-    console.log(`first screen ${Math.round(first)} ms after the page began to load`);
-    writeFileSync(path.join(outputDir, `first-screen-${caseName}.ms`), `${Math.round(first)}\n`);
+    check('How to play, before the first answer', await tab.evaluate(visible('how')), true);
+    check('How to play says to keep the number secret',
+      /think of a number on the table, and keep it secret/i.test(await tab.evaluate(text('how'))), true);
+    check("the manual's HOW IT WORKS, under the teachers' heading", await tab.evaluate(`(() => {
+      const details = [...document.querySelectorAll('details')].find((d) =>
+        /^For teachers/.test(d.querySelector('summary').textContent));
+      return !!details && /HOW\\s+IT\\s+WORKS/.test(details.textContent); })()`), true);
+    for (const [k, answer] of [[1, '1'], [2, '2'], [3, '3']]) {
+      await question(tab, k);
+      await me.line(answer);
+      check(`the focus after answer ${k}`, await me.focused(), 'answer');
+    }
+    const number = await named(tab);
+    check('what a screen reader is told of the closing screen', await tab.evaluate(text('spoken')),
+      `An elephant with your number, ${number}.`);
+    check('the help at the closing screen', await tab.evaluate(text('help')),
+      'To finish, press Finish, or type a number or a letter, then press Enter.');
+    await me.line('ok');
+    await compare(tab, me, clock, 'a game typed');
+  } },
+
+  buttons: { window: desk, async play(tab, me) {
+    for (const [k, id] of [[1, 'pile2'], [2, 'pile1'], [3, 'pile3']]) {
+      await question(tab, k);
+      await me.press(id);
+    }
+    await named(tab);
+    check('at the end, the pile buttons gone',
+      await tab.evaluate("['pile1', 'pile2', 'pile3'].map((id) => document.getElementById(id).hidden)"),
+      [true, true, true]);
+    check('at the end, Finish and the look back offered', await tab.evaluate(visible('finish')) &&
+      await tab.evaluate(visible('look')), true);
+    await me.press('finish', { sends: 'q\n' });
+    await compare(tab, me, clock, 'a game with the buttons');
+    await tab.evaluate(`setClockForTest(${clock + 7})`);
+    await me.press('again', { sends: '' });
+    check('the pile buttons back with Play again', await tab.evaluate(visible('pile1')) &&
+      await tab.evaluate(visible('pile3')), true);
+    check('the focus after Play again', await me.focused(), 'answer');
+    const second = player(tab);
+    for (const answer of ['2', '2', '2', 'q']) await second.line(answer);
+    await compare(tab, second, clock + 7, 'the run after Play again');
+  } },
+
+  // A double click, or two quick taps, on a pile button is one answer.
+  double_press: { window: desk, async play(tab, me) {
+    await me.press('pile2', { count: 2 });
+    await question(tab, 2);
+    await me.press('pile1');
+    await me.press('pile3');
+    await me.line('5');
+    await compare(tab, me, clock, 'a game with a double click');
+  } },
+
+  // Answers the program takes without a word: the page says they did
+  // not count, its help line only.
+  ignored: { window: desk, async play(tab, me) {
+    const ignored = 'That answer did not count: only 1, 2 or 3 does, the pile that holds your number. ' +
+      'Question 1 of 3.';
+    for (const line of ['seven', '4', '', 'P2', 'two', 'abc', '2)', '+3', '-1', '99999999999999999999']) {
+      const before = await tab.evaluate(shownOutput);
+      await me.line(line);
+      if (line === '2)') {
+        await question(tab, 2);
+        continue;
+      }
+      if (line === '+3') {
+        await question(tab, 3);
+        continue;
+      }
+      check(`the screen after ${JSON.stringify(line)}`, await tab.evaluate(shownOutput), before);
+      check(`the help after ${JSON.stringify(line)}`, await tab.evaluate(text('help')),
+        ignored.replace('1 of 3', line === '-1' || line.startsWith('9') ? '3 of 3' : '1 of 3'));
+    }
+    await me.line('1');
+    await named(tab);
+    await me.line('');
+    check('the help after an empty line at the end', await tab.evaluate(text('help')),
+      'An empty line does not finish: type a number or a letter, then press Enter, or press Finish.');
+    await me.line('z');
+    await compare(tab, me, clock, 'odd input');
+  } },
+
+  typed_ahead: { window: desk, async play(tab, me) {
+    await me.line('3 1 2 9');
+    await compare(tab, me, clock, 'answers typed ahead');
+  } },
+
+  ctrl_d: { window: desk, async play(tab, me) {
+    await me.line('2');
+    await me.type('1');
+    await me.endOfInput();
+    await compare(tab, me, clock, 'Ctrl+D with an answer in the field, at the second question');
+  } },
+
+  // A long line of junk, then the answers: it is read whole.
+  junk: { window: desk, async play(tab, me) {
+    await me.line('x'.repeat(700) + '7 4 0 '.repeat(100) + 'y'.repeat(200));
+    check('the help after a long line of junk', (await tab.evaluate(text('help'))).startsWith('That answer did not count'),
+      true);
+    check('the screen on view after a long line of junk', (await tab.evaluate(onView)).startsWith('P1\tP2'), true);
+    for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
+    await compare(tab, me, clock, 'a 1,500-character line, then a game');
+  } },
+
+  // A 10 MB paste is ignored as a line of junk is, and the game goes on.
+  paste: { window: desk, async play(tab, me) {
+    const junk = 'seven ';
+    await tab.evaluate(`(() => { document.getElementById('answer').value =
+      ${JSON.stringify(junk)}.repeat(${Math.ceil(10e6 / junk.length)}); return true; })()`);
+    const started = Date.now();
+    await tab.press([keys.enter]);
+    await waitFor(tab, `${text('help')}.startsWith('That answer did not count')`, 'the paste to be read');
+    console.log(`a 10 MB paste was read in ${Date.now() - started} ms`);
     await me.settle();
-    await cases[caseName](tab, me);
-    check('requests refused', tab.refused.join(' '), '');
+    for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
+    const rest = me.typed;
+    await waitFor(tab, 'document.body.dataset.exitStatus !== undefined', 'the end after the paste');
+    const expected = native(junk.repeat(Math.ceil(10e6 / junk.length)) + '\n' + rest, clock);
+    check("after a paste: the program's output", await tab.evaluate(shownOutput), expected.output);
+    check('after a paste: the exit status', Number(await tab.evaluate('document.body.dataset.exitStatus')),
+      expected.status);
+  } },
+
+  // The look back, after an honest game and after one with a mistake.
+  look_back: { window: desk, async play(tab, me) {
+    let table = await question(tab, 1);
+    const secret = table[1][4];
+    for (const k of [1, 2, 3]) {
+      if (k > 1) table = await question(tab, k);
+      await me.press(`pile${pileOf(table, secret)}`);
+    }
+    check('the number named, for an honest player', await named(tab), secret);
+    await me.press('look', { sends: '' });
+    const marks = `(() => [...document.querySelectorAll('#tables table')].map((t) => ({
+      marked: [...t.querySelectorAll('mark')].map((m) => Number(m.textContent)),
+      chosen: [...t.querySelectorAll('th')].findIndex((th) => th.classList.contains('chosen')) + 1 })))()`;
+    const honest = await tab.evaluate(marks);
+    check('the look back: three tables, the number marked and its pile answered', honest.length, 3);
+    honest.forEach((t, k) => check(`the look back at answer ${k + 1}`, t,
+      { marked: [secret], chosen: t.chosen }));
+    await me.press('finish', { sends: 'q\n' });
+    await compare(tab, me, clock, 'an honest game');
+
+    // Another game, in a later second, with the second answer wrong.
+    await tab.evaluate(`setClockForTest(${clock + 3})`);
+    await me.press('again', { sends: '' });
+    const second = player(tab);
+    table = await question(tab, 1);
+    const mine = table[0][0];
+    const answers = [];
+    for (const k of [1, 2, 3]) {
+      if (k > 1) table = await question(tab, k);
+      const was = pileOf(table, mine);
+      answers.push({ was, given: k === 2 ? was % 3 + 1 : was });
+      await second.press(`pile${answers[k - 1].given}`);
+    }
+    const wrong = await named(tab);
+    check('the number named after a mistake is another', wrong !== mine, true);
+    await second.press('look', { sends: '' });
+    await tab.evaluate(`(() => { document.getElementById('mine-number').value = '${mine}'; return true; })()`);
+    await second.press('mine-number', { sends: '' });
+    await tab.press([keys.enter]);
+    await second.settle();
+    const says = `So that is why: at answer 2 your ${mine} was in pile ${answers[1].was}, ` +
+      `but the answer was pile ${answers[1].given}.`;
+    check('the look back names the answer that was wrong', await tab.evaluate(text('mine-says')), says);
+    check('the look back marks both numbers', (await tab.evaluate(marks)).map((t) => t.marked.sort((a, b) => a - b)),
+      [0, 1, 2].map(() => [mine, wrong].sort((a, b) => a - b)));
+    // Tapping the number in a table says the same.
+    await tab.evaluate("(() => { document.getElementById('mine-says').textContent = ''; return true; })()");
+    const cell = await tab.evaluate(`(() => { const b = [...document.querySelectorAll('#tables button')]
+      .find((b) => b.textContent === '${mine}'); b.id = 'my-cell'; return true; })()`);
+    check('a table cell for the number', cell, true);
+    await second.press('my-cell', { sends: '' });
+    check('the look back after a tap on the number', await tab.evaluate(text('mine-says')), says);
+    await second.press('finish', { sends: 'q\n' });
+    await compare(tab, second, clock + 3, 'a game with a mistake');
+  } },
+
+  // No WebAssembly: the page says the trick cannot start.
+  no_wasm: { window: desk, noWasm: true, async play(tab) {
+    check('the help line without WebAssembly',
+      /^The trick cannot start in this browser \(it has no WebAssembly\)/.test(await tab.evaluate(text('help'))), true);
+    check('a line for a browser without JavaScript',
+      /<noscript><p[^>]*>[^<]*JavaScript[^<]*<\/p><\/noscript>/.test(readFileSync(page, 'latin1')), true);
+  } },
+};
+
+// The phone and zoom sizes: the whole question in view, by taps alone,
+// the field never focused; the text as large as the rule allows.
+for (const [name, window] of Object.entries(sizes)) {
+  cases[`size_${name}`] = { window, async play(tab, me) {
+    const kind = window.phone && tab.taps ? 'touch' : 'mouse';
+    const sizes = [];
+    if (window.phone) {
+      check('laid out at the width of the device', await tab.evaluate('document.documentElement.clientWidth'),
+        window.width);
+    }
+    check('How to play before the first answer', await tab.evaluate(window.height >= 600 ? visible('how')
+      : "document.getElementById('how').getBoundingClientRect().height > 0"), true);
+    for (const k of [1, 2, 3]) {
+      await question(tab, k);
+      const got = await tab.evaluate(layout);
+      check(`question ${k}: the rule and each row on one line`, got.counts, Array(11).fill(1));
+      check(`question ${k}: nothing to scroll sideways`, got.sideways, false);
+      for (const id of ['screen', 'help', 'pile1', 'pile2', 'pile3']) {
+        check(`question ${k}: ${id} in view`, await tab.evaluate(visible(id)), true);
+      }
+      sizes.push(got.size);
+      await me.press(`pile${k}`, { kind });
+      if (kind === 'touch') check(`the focus after tap ${k}`, await me.focused() === 'answer', false);
+    }
+    await named(tab);
+    const end = await tab.evaluate(layout);
+    check('the closing screen: each line of the elephant on one line', end.counts, Array(15).fill(1));
+    check('the closing screen: nothing to scroll sideways', end.sideways, false);
+    for (const id of ['screen', 'finish', 'look']) {
+      check(`the closing screen: ${id} in view`, await tab.evaluate(visible(id)), true);
+    }
+    console.log(`${name}: the table's text ${sizes.join(', ')} px, the elephant's ${end.size} px`);
+    writeFileSync(path.join(outputDir, `sizes-${engine}-${caseName}.txt`), `${sizes[0]} ${end.size}\n`);
+    await me.press('finish', { kind, sends: 'q\n' });
+    await compare(tab, me, clock, `a game at ${name}`);
+  } };
+}
+
+// Text twice the size: the table no smaller, and larger where there is
+// room; nothing to scroll sideways.
+for (const [name, window] of [['phone', sizes['360x640']], ['desk', sizes['1280x800']]]) {
+  cases[`text_200_${name}`] = { window, async play(tab, me, url) {
+    const normal = (await tab.evaluate(layout)).size;
+    await tab.goto(`${url}?text200`);
+    await waitFor(tab, `document.getElementById('screen').textContent.endsWith(${JSON.stringify(lastOption)})`,
+      'the first screen at 200 % text');
+    await me.settle();
+    const got = await tab.evaluate(layout);
+    check('nothing to scroll sideways at 200 % text', got.sideways, false);
+    check('the rule and each row on one line at 200 % text', got.counts, Array(11).fill(1));
+    check(`the table's text at 200 % (${got.size} px), against ${normal} px at 100 %`,
+      name === 'phone' ? got.size >= normal : got.size > normal, true);
+    for (const answer of ['1', '1', '1', 'q']) await me.line(answer);
+    await compare(tab, me, clock, 'a game at 200 % text');
+  } };
+}
+
+// Every question, the closing screen and the look back, checked by axe.
+for (const scheme of ['light', 'dark']) {
+  cases[`axe_${scheme}`] = { window: desk, dark: scheme === 'dark', async play(tab, me) {
+    await tab.evaluate(`(() => { ${readFileSync(axe, 'utf8')}; return true; })()`);
+    const audit = async (where) => {
+      const found = await tab.evaluate(`axe.run(document, { resultTypes: ['violations'] })
+        .then((r) => r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', ')))`);
+      check(`axe at ${where}, ${scheme}`, found, []);
+    };
+    for (const k of [1, 2, 3]) {
+      await audit(`question ${k}`);
+      await me.press(`pile${k}`);
+    }
+    await audit('the closing screen');
+    await me.press('look', { sends: '' });
+    await audit('the look back');
+    await me.press('finish', { sends: 'q\n' });
+    await audit('the end');
+    await compare(tab, me, clock, `a game in ${scheme} colours`);
+  } };
+}
+
+async function main() {
+  const chosen = cases[caseName];
+  if (!chosen) throw new Error(`no case ${caseName}; the cases: ${Object.keys(cases)}`);
+  mkdirSync(path.join(outputDir, 'screenshots'), { recursive: true });
+  const server = await serve(chosen);
+  let tab;
+  try {
+    tab = await engines[engine](binary, { outputDir, name: `${engine}-${caseName}`, dark: chosen.dark,
+                                          miniBrowser, xvfb });
+  } catch (error) {
+    await server.close();
+    throw error;
+  }
+  try {
+    const { width, height, scale, phone } = chosen.window;
+    await tab.resize(width, height, { scale, phone });
+    await tab.goto(server.url);
+    if (chosen.noWasm) {
+      await waitFor(tab, `${text('help')} !== 'Loading…'`, 'the page to give up');
+    } else {
+      await waitFor(tab, `document.getElementById('screen').textContent.endsWith(${JSON.stringify(lastOption)})`,
+        'the first screen');
+      const first = await tab.evaluate("performance.getEntriesByName('first-screen')[0].startTime");
+      console.log(`first screen ${Math.round(first)} ms after the page began to load`);
+      writeFileSync(path.join(outputDir, `first-screen-${engine}-${caseName}.ms`), `${Math.round(first)}\n`);
+    }
+    const me = player(tab);
+    await me.settle();
+    await chosen.play(tab, me, server.url);
+    check('what the page asked the server for', server.requests, [...new Set(server.requests)]
+      .filter((url) => url.startsWith('/pile_trick.html')));
+    check('the icon, in the page itself', await tab.evaluate(
+      "document.querySelector('link[rel~=icon]').href.startsWith('data:image/')"), true);
     check('exceptions in the page', tab.problems.join('\n'), '');
   } finally {
-    await browser.close();
+    await tab.close();
+    await server.close();
   }
   if (failures.length > 0) {
     console.error(failures.join('\n'));
     process.exit(1);
   }
-  console.log(`${caseName}: the page played as the native program does`);
+  console.log(`${engine} ${caseName}: the page played as the native program does`);
 }
 
 main().catch((error) => {

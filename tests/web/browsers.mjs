@@ -1,0 +1,459 @@
+// SPDX-License-Identifier: MIT
+// The three browser engines, each driven as the web cases need it, with
+// nothing beyond Node.js itself:
+//   chromium  its DevTools protocol, on a pipe;
+//   firefox   WebDriver BiDi, which Firefox speaks itself, on a WebSocket;
+//   webkit    classic WebDriver, through WebKitGTK's WebKitWebDriver and
+//             its MiniBrowser, on a display of its own (Xvfb).
+// Each gives a tab: goto, evaluate (the value comes back as JSON), resize,
+// point (a mouse click, a double click or a tap at a point of the page),
+// press (keys, as W3C WebDriver names them), screenshot and close.
+// A browser that cannot start fails with what it said, not a stack trace.
+import { spawn } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import http from 'node:http';
+import net from 'node:net';
+import path from 'node:path';
+
+export const keys = { enter: '\uE007', control: '\uE009' };
+const startMs = 30000;
+
+// --- what every engine shares -----------------------------------------
+
+// A child whose words are kept, for when it fails.
+function child(command, args, options = {}) {
+  const process_ = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'], ...options });
+  const said = { text: '' };
+  for (const stream of [process_.stdout, process_.stderr]) {
+    stream?.on('data', (chunk) => { said.text += chunk; });
+  }
+  process_.on('error', (error) => { said.text += `${error.message}\n`; });
+  const ended = new Promise((resolve) => process_.on('exit', resolve));
+  return { process: process_, said, ended };
+}
+
+function cannotStart(name, said) {
+  return new Error(`${name} could not start; it said:\n${said.trim() || '(nothing)'}`);
+}
+
+// Waits for a line matching pattern in what a child says, or its end.
+function waitToSay(started, pattern, name) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(cannotStart(name, started.said.text)), startMs);
+    const look = () => {
+      const match = pattern.exec(started.said.text);
+      if (match) {
+        clearTimeout(timer);
+        resolve(match);
+      }
+    };
+    started.process.stdout?.on('data', look);
+    started.process.stderr?.on('data', look);
+    started.ended.then(() => { clearTimeout(timer); reject(cannotStart(name, started.said.text)); });
+  });
+}
+
+async function stop(started, ask) {
+  ask?.().catch(() => {});
+  const killer = setTimeout(() => started.process.kill('SIGKILL'), 5000);
+  await started.ended;
+  clearTimeout(killer);
+}
+
+function profileDir(outputDir, name) {
+  return mkdtempSync(path.join(outputDir, `profile-${name}-`));
+}
+
+// Helpers leave files in a profile for a moment after the browser ends.
+function removeProfile(dir) {
+  rmSync(dir, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+}
+
+// A press of the pointer at (x, y), count times, as WebDriver's actions.
+function pointerActions(kind, x, y, count) {
+  const actions = [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }];
+  for (let i = 0; i < count; i++) {
+    actions.push({ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 });
+  }
+  return [{ type: 'pointer', id: kind, parameters: { pointerType: kind }, actions }];
+}
+
+// Keys pressed one after another; the control key held through the
+// next one.
+function keyActions(list) {
+  const actions = [];
+  for (let i = 0; i < list.length; i++) {
+    if (list[i] === keys.control) {
+      actions.push({ type: 'keyDown', value: keys.control }, { type: 'keyDown', value: list[i + 1] },
+        { type: 'keyUp', value: list[i + 1] }, { type: 'keyUp', value: keys.control });
+      i++;
+    } else {
+      actions.push({ type: 'keyDown', value: list[i] }, { type: 'keyUp', value: list[i] });
+    }
+  }
+  return [{ type: 'key', id: 'keyboard', actions }];
+}
+
+// The page's value of expression, as JSON text.
+const asJson = (expression) => `Promise.resolve(${expression}).then((value) => JSON.stringify(value))`;
+
+// --- Chromium: the DevTools protocol ----------------------------------
+
+async function chromium(binary, { outputDir, name, dark }) {
+  const profile = profileDir(outputDir, name);
+  const args = ['--headless=new', '--remote-debugging-pipe', '--disable-gpu', '--disable-quic',
+    '--no-first-run', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--disable-default-apps', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+    `--user-data-dir=${profile}`, 'about:blank'];
+  // Chromium will not start as root without it, and turns off its own
+  // protection with it: only where the tests run as root.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const started = child(binary, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+  const pipe = started.process.stdio;
+  let received = '';
+  let nextId = 1;
+  const waiting = new Map();
+  const listeners = new Set();
+  pipe[3].on('error', () => {});
+  pipe[4].on('data', (chunk) => {
+    received += chunk.toString('utf8');
+    for (let end; (end = received.indexOf('\0')) >= 0; received = received.slice(end + 1)) {
+      const message = JSON.parse(received.slice(0, end));
+      const call = waiting.get(message.id);
+      if (call) {
+        waiting.delete(message.id);
+        if (message.error) call.reject(new Error(`${call.method}: ${message.error.message}`));
+        else call.resolve(message.result);
+      } else {
+        for (const listener of listeners) listener(message);
+      }
+    }
+  });
+  started.ended.then(() => {
+    for (const call of waiting.values()) call.reject(cannotStart('Chromium', started.said.text));
+  });
+  const send = (method, params = {}, sessionId = undefined) => {
+    const id = nextId++;
+    pipe[3].write(JSON.stringify({ id, method, params, sessionId }) + '\0');
+    return new Promise((resolve, reject) => waiting.set(id, { resolve, reject, method }));
+  };
+
+  const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
+  const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
+  const tabSend = (method, params) => send(method, params, sessionId);
+  const problems = [];
+  let loaded = () => {};
+  listeners.add((message) => {
+    if (message.sessionId !== sessionId) return;
+    if (message.method === 'Page.loadEventFired') loaded();
+    if (message.method === 'Runtime.exceptionThrown') {
+      problems.push(message.params.exceptionDetails.exception?.description ?? 'an exception');
+    }
+  });
+  await tabSend('Page.enable');
+  await tabSend('Runtime.enable');
+  await tabSend('Emulation.setEmulatedMedia',
+    { features: [{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }] });
+  let touch = false;
+  return {
+    engine: 'chromium',
+    taps: true,
+    problems,
+    async goto(url) {
+      const load = new Promise((resolve) => { loaded = resolve; });
+      await tabSend('Page.navigate', { url });
+      await load;
+    },
+    async evaluate(expression) {
+      const { result, exceptionDetails } = await tabSend('Runtime.evaluate',
+        { expression: asJson(expression), returnByValue: true, awaitPromise: true });
+      if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
+      return result.value === undefined ? undefined : JSON.parse(result.value);
+    },
+    // A phone's screen: laid out as a phone lays a page out (by its
+    // viewport line), with a touch screen.
+    async resize(width, height, { scale = 1, phone = false } = {}) {
+      touch = phone;
+      await tabSend('Emulation.setDeviceMetricsOverride',
+        { width, height, deviceScaleFactor: scale, mobile: phone });
+      await tabSend('Emulation.setTouchEmulationEnabled', { enabled: phone, maxTouchPoints: 5 });
+    },
+    async point(kind, x, y, count = 1) {
+      if (kind === 'touch') {
+        if (!touch) throw new Error('a tap needs a phone-sized tab');
+        for (let i = 0; i < count; i++) {
+          await tabSend('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+          await tabSend('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        }
+        return;
+      }
+      for (let i = 1; i <= count; i++) {
+        for (const type of ['mousePressed', 'mouseReleased']) {
+          await tabSend('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: i });
+        }
+      }
+    },
+    async press(list) {
+      for (let i = 0; i < list.length; i++) {
+        const control = list[i] === keys.control;
+        const key = control ? list[++i] : list[i];
+        const common = key === keys.enter
+          ? { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 }
+          : { key, code: /^[a-z]$/.test(key) ? `Key${key.toUpperCase()}` : undefined,
+              windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0) };
+        const text = control ? undefined : key === keys.enter ? '\r' : key;
+        await tabSend('Input.dispatchKeyEvent',
+          { type: 'keyDown', ...common, text, modifiers: control ? 2 : 0 });
+        await tabSend('Input.dispatchKeyEvent', { type: 'keyUp', ...common, modifiers: control ? 2 : 0 });
+      }
+    },
+    async screenshot() {
+      const { data } = await tabSend('Page.captureScreenshot', { format: 'png' });
+      return Buffer.from(data, 'base64');
+    },
+    async close() {
+      await stop(started, () => send('Browser.close'));
+      removeProfile(profile);
+    },
+  };
+}
+
+// --- Firefox: WebDriver BiDi over a WebSocket -------------------------
+
+// Just enough of a WebSocket client for one local peer: text messages,
+// masked as a client's must be, of any length.
+function webSocket(url) {
+  return new Promise((resolve, reject) => {
+    const key = randomBytes(16).toString('base64');
+    const request = http.request(url, {
+      headers: { Connection: 'Upgrade', Upgrade: 'websocket', 'Sec-WebSocket-Version': '13',
+                 'Sec-WebSocket-Key': key },
+    });
+    request.on('error', reject);
+    request.on('response', (response) => reject(new Error(`no WebSocket at ${url}: ${response.statusCode}`)));
+    request.on('upgrade', (response, socket) => {
+      let buffer = Buffer.alloc(0);
+      let message = [];
+      const peer = { onmessage: () => {}, onclose: () => {} };
+      socket.on('data', (chunk) => {
+        buffer = Buffer.concat([buffer, chunk]);
+        for (;;) {
+          if (buffer.length < 2) return;
+          let length = buffer[1] & 0x7f;
+          let at = 2;
+          if (length === 126) { if (buffer.length < 4) return; length = buffer.readUInt16BE(2); at = 4; }
+          if (length === 127) { if (buffer.length < 10) return; length = Number(buffer.readBigUInt64BE(2)); at = 10; }
+          if (buffer.length < at + length) return;
+          const opcode = buffer[0] & 0x0f;
+          const final = (buffer[0] & 0x80) !== 0;
+          const payload = buffer.subarray(at, at + length);
+          buffer = buffer.subarray(at + length);
+          if (opcode === 8) { socket.end(); return; }
+          if (opcode === 1 || opcode === 0) {
+            message.push(payload);
+            if (final) {
+              peer.onmessage(Buffer.concat(message).toString('utf8'));
+              message = [];
+            }
+          }
+        }
+      });
+      socket.on('close', () => peer.onclose());
+      socket.on('error', () => {});
+      peer.send = (text) => {
+        const payload = Buffer.from(text, 'utf8');
+        const mask = randomBytes(4);
+        const size = payload.length < 126 ? 0 : payload.length < 65536 ? 2 : 8;
+        const head = Buffer.alloc(2 + size + 4);
+        head[0] = 0x81;
+        if (size === 0) head[1] = 0x80 | payload.length;
+        else if (size === 2) { head[1] = 0x80 | 126; head.writeUInt16BE(payload.length, 2); }
+        else { head[1] = 0x80 | 127; head.writeBigUInt64BE(BigInt(payload.length), 2); }
+        mask.copy(head, 2 + size);
+        for (let i = 0; i < payload.length; i++) payload[i] ^= mask[i % 4];
+        socket.write(Buffer.concat([head, payload]));
+      };
+      peer.close = () => socket.destroy();
+      resolve(peer);
+    });
+    request.end();
+  });
+}
+
+// What both WebDriver engines share: the W3C actions, the viewport
+// measured and the window grown or shrunk until it has the size asked.
+function webDriverTab(engine, call, taps) {
+  return {
+    engine,
+    taps,
+    problems: [],
+    async point(kind, x, y, count = 1) { await call.actions(pointerActions(kind, x, y, count)); },
+    async press(list) { await call.actions(keyActions(list)); },
+  };
+}
+
+async function firefox(binary, { outputDir, name, dark }) {
+  const profile = profileDir(outputDir, name);
+  // Nothing of its own from the network, the page's colours as asked, and
+  // a page's viewport line honoured, as on a phone.
+  const prefs = {
+    'browser.shell.checkDefaultBrowser': false, 'datareporting.policy.dataSubmissionEnabled': false,
+    'toolkit.telemetry.enabled': false, 'app.update.enabled': false, 'browser.startup.page': 0,
+    'network.captive-portal-service.enabled': false, 'network.connectivity-service.enabled': false,
+    'browser.safebrowsing.malware.enabled': false, 'browser.safebrowsing.phishing.enabled': false,
+    'extensions.update.enabled': false, 'browser.newtabpage.enabled': false,
+    'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
+    'dom.meta-viewport.enabled': true, 'dom.w3c_touch_events.enabled': 1,
+    'remote.prefs.recommended': true,
+  };
+  writeFileSync(path.join(profile, 'user.js'), Object.entries(prefs)
+    .map(([key, value]) => `user_pref(${JSON.stringify(key)}, ${JSON.stringify(value)});\n`).join(''));
+  const started = child(binary, ['--headless', '--no-remote', '--remote-debugging-port=0',
+    '--profile', profile, 'about:blank'], { env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1' } });
+  const [, address] = await waitToSay(started, /WebDriver BiDi listening on (ws:\/\/\S+)/, 'Firefox');
+  const socket = await webSocket(`${address.replace('ws:', 'http:')}/session`);
+  let nextId = 1;
+  const waiting = new Map();
+  socket.onmessage = (text) => {
+    const message = JSON.parse(text);
+    const call = waiting.get(message.id);
+    if (call) {
+      waiting.delete(message.id);
+      if (message.type === 'error') call.reject(new Error(`${call.method}: ${message.error} ${message.message}`));
+      else call.resolve(message.result);
+    } else if (message.method === 'log.entryAdded' && message.params.type === 'javascript') {
+      tab.problems.push(message.params.text);
+    }
+  };
+  socket.onclose = () => {
+    for (const call of waiting.values()) call.reject(cannotStart('Firefox', started.said.text));
+  };
+  const send = (method, params = {}) => {
+    const id = nextId++;
+    socket.send(JSON.stringify({ id, method, params }));
+    return new Promise((resolve, reject) => waiting.set(id, { resolve, reject, method }));
+  };
+  await send('session.new', { capabilities: {} });
+  const { contexts } = await send('browsingContext.getTree', {});
+  const context = contexts[0].context;
+  await send('session.subscribe', { events: ['log.entryAdded'] });
+  const tab = Object.assign(webDriverTab('firefox', {
+    actions: (actions) => send('input.performActions', { context, actions }),
+  }, true), {
+    async goto(url) { await send('browsingContext.navigate', { context, url, wait: 'complete' }); },
+    async evaluate(expression) {
+      const { result, exceptionDetails } = await send('script.evaluate',
+        { expression: asJson(expression), target: { context }, awaitPromise: true });
+      if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
+      return result.type === 'string' ? JSON.parse(result.value) : undefined;
+    },
+    async resize(width, height, { scale = 1 } = {}) {
+      await send('browsingContext.setViewport',
+        { context, viewport: { width, height }, devicePixelRatio: scale });
+    },
+    async screenshot() {
+      const { data } = await send('browsingContext.captureScreenshot', { context });
+      return Buffer.from(data, 'base64');
+    },
+    async close() {
+      await stop(started, () => send('browser.close'));
+      socket.close();
+      removeProfile(profile);
+    },
+  });
+  return tab;
+}
+
+// --- WebKit: classic WebDriver, with WebKitGTK's MiniBrowser ------------
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+async function webkit(binary, { outputDir, name, dark, miniBrowser, xvfb }) {
+  // A display of its own, which Xvfb names on the descriptor it is given.
+  const display = child(xvfb, ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'pipe', 'pipe', 'pipe'] });
+  display.process.stdio[3].on('data', (chunk) => { display.said.text += `display :${chunk}`; });
+  const [, number] = await waitToSay({ ...display, process: { ...display.process,
+    stdout: display.process.stdio[3], stderr: display.process.stderr } }, /display :(\d+)\n/, 'Xvfb');
+  const profile = profileDir(outputDir, name);
+  const port = await freePort();
+  const env = { ...process.env, DISPLAY: `:${number}`, XDG_CACHE_HOME: profile, XDG_DATA_HOME: profile,
+    XDG_CONFIG_HOME: profile, ...(dark ? { GTK_THEME: 'Adwaita:dark' } : {}) };
+  const driver = child(binary, [`--port=${port}`], { env });
+  await waitToSay(driver, /./, 'WebKitWebDriver').catch(() => {});
+  const call = async (method, route, body) => {
+    for (let tries = 0; ; tries++) {
+      try {
+        const response = await fetch(`http://127.0.0.1:${port}${route}`, {
+          method, headers: { 'Content-Type': 'application/json' },
+          body: body === undefined ? undefined : JSON.stringify(body),
+        });
+        const answer = await response.json();
+        if (!response.ok) throw new Error(`${route}: ${answer.value?.error} ${answer.value?.message}`);
+        return answer.value;
+      } catch (error) {
+        if (error.cause?.code !== 'ECONNREFUSED' || tries > 100) {
+          if (error.cause) throw cannotStart('WebKitWebDriver', driver.said.text);
+          throw error;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+    }
+  };
+  let session;
+  try {
+    session = await call('POST', '/session', { capabilities: { alwaysMatch: {
+      'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } } } });
+  } catch (error) {
+    await stop(driver);
+    await stop(display);
+    throw new Error(`${error.message}\n${driver.said.text}`);
+  }
+  const route = `/session/${session.sessionId}`;
+  const tab = Object.assign(webDriverTab('webkit', {
+    actions: (actions) => call('POST', `${route}/actions`, { actions }),
+  }, false), {
+    async goto(url) { await call('POST', `${route}/url`, { url }); },
+    async evaluate(expression) {
+      const value = await call('POST', `${route}/execute/async`, {
+        script: `const done = arguments[arguments.length - 1];
+                 ${asJson(expression)}.then(done, (error) => done(JSON.stringify({ thrown: String(error) })));`,
+        args: [] });
+      const result = value === undefined || value === null ? undefined : JSON.parse(value);
+      if (result && typeof result === 'object' && 'thrown' in result && Object.keys(result).length === 1) {
+        throw new Error(`${expression}: ${result.thrown}`);
+      }
+      return result;
+    },
+    // The window is sized so that its page, not the window, has the size.
+    async resize(width, height) {
+      let size = { width, height };
+      for (let tries = 0; tries < 4; tries++) {
+        await call('POST', `${route}/window/rect`, size);
+        const inner = await tab.evaluate('[innerWidth, innerHeight]');
+        if (inner[0] === width && inner[1] === height) return;
+        size = { width: size.width + width - inner[0], height: size.height + height - inner[1] };
+      }
+    },
+    async screenshot() { return Buffer.from(await call('GET', `${route}/screenshot`), 'base64'); },
+    async close() {
+      await call('DELETE', route).catch(() => {});
+      await stop(driver);
+      await stop(display);
+      removeProfile(profile);
+    },
+  });
+  return tab;
+}
+
+export const engines = { chromium, firefox, webkit };
