@@ -48,14 +48,15 @@ function waitToSay(started, pattern, name) {
         resolve(match);
       }
     };
-    started.process.stdout?.on('data', look);
-    started.process.stderr?.on('data', look);
+    for (const stream of started.process.stdio) stream?.on?.('data', look);
     started.ended.then(() => { clearTimeout(timer); reject(cannotStart(name, started.said.text)); });
   });
 }
 
+// Asked to close, as a window is, or else told to end.
 async function stop(started, ask) {
-  ask?.().catch(() => {});
+  if (ask) ask().catch(() => {});
+  else started.process.kill('SIGTERM');
   const killer = setTimeout(() => started.process.kill('SIGKILL'), 5000);
   await started.ended;
   clearTimeout(killer);
@@ -296,7 +297,7 @@ function webDriverTab(engine, call, taps) {
 async function firefox(binary, { outputDir, name, dark }) {
   const profile = profileDir(outputDir, name);
   // Nothing of its own from the network, the page's colours as asked, and
-  // a page's viewport line honoured, as on a phone.
+  // scroll bars over the page, as a phone's are.
   const prefs = {
     'browser.shell.checkDefaultBrowser': false, 'datareporting.policy.dataSubmissionEnabled': false,
     'toolkit.telemetry.enabled': false, 'app.update.enabled': false, 'browser.startup.page': 0,
@@ -304,7 +305,7 @@ async function firefox(binary, { outputDir, name, dark }) {
     'browser.safebrowsing.malware.enabled': false, 'browser.safebrowsing.phishing.enabled': false,
     'extensions.update.enabled': false, 'browser.newtabpage.enabled': false,
     'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
-    'dom.meta-viewport.enabled': true, 'dom.w3c_touch_events.enabled': 1,
+    'ui.useOverlayScrollbars': 1, 'dom.w3c_touch_events.enabled': 1,
     'remote.prefs.recommended': true,
   };
   writeFileSync(path.join(profile, 'user.js'), Object.entries(prefs)
@@ -382,15 +383,17 @@ async function webkit(binary, { outputDir, name, dark, miniBrowser, xvfb }) {
   // A display of its own, which Xvfb names on the descriptor it is given.
   const display = child(xvfb, ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'pipe', 'pipe', 'pipe'] });
-  display.process.stdio[3].on('data', (chunk) => { display.said.text += `display :${chunk}`; });
-  const [, number] = await waitToSay({ ...display, process: { ...display.process,
-    stdout: display.process.stdio[3], stderr: display.process.stderr } }, /display :(\d+)\n/, 'Xvfb');
+  let named = false;
+  display.process.stdio[3].on('data', (chunk) => {
+    display.said.text += `${named ? '' : '\ndisplay :'}${chunk}`;
+    named = true;
+  });
+  const [, number] = await waitToSay(display, /display :(\d+)\n/, 'Xvfb');
   const profile = profileDir(outputDir, name);
   const port = await freePort();
   const env = { ...process.env, DISPLAY: `:${number}`, XDG_CACHE_HOME: profile, XDG_DATA_HOME: profile,
     XDG_CONFIG_HOME: profile, ...(dark ? { GTK_THEME: 'Adwaita:dark' } : {}) };
   const driver = child(binary, [`--port=${port}`], { env });
-  await waitToSay(driver, /./, 'WebKitWebDriver').catch(() => {});
   const call = async (method, route, body) => {
     for (let tries = 0; ; tries++) {
       try {
@@ -435,15 +438,18 @@ async function webkit(binary, { outputDir, name, dark, miniBrowser, xvfb }) {
       }
       return result;
     },
-    // The window is sized so that its page, not the window, has the size.
+    // The window is sized so that its page, not the window, has the size;
+    // gives the size it has, as a window has a least width.
     async resize(width, height) {
       let size = { width, height };
+      let inner;
       for (let tries = 0; tries < 4; tries++) {
         await call('POST', `${route}/window/rect`, size);
-        const inner = await tab.evaluate('[innerWidth, innerHeight]');
-        if (inner[0] === width && inner[1] === height) return;
+        inner = await tab.evaluate('[innerWidth, innerHeight]');
+        if (inner[0] === width && inner[1] === height) break;
         size = { width: size.width + width - inner[0], height: size.height + height - inner[1] };
       }
+      return inner;
     },
     async screenshot() { return Buffer.from(await call('GET', `${route}/screenshot`), 'base64'); },
     async close() {

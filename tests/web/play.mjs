@@ -219,7 +219,8 @@ const layout = `(() => {
     range.setStart(node, at);
     range.setEnd(node, at + line.length);
     if (wanted.includes(line) && line.trim() !== '' && (closing ? i >= 2 && i < 17 : i < 11)) {
-      const tops = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+      const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0)
+        .map((r) => Math.round(r.top)));
       counts.push(tops.size);
     }
     at += line.length + 1;
@@ -529,7 +530,13 @@ async function main() {
   }
   try {
     const { width, height, scale, phone } = chosen.window;
-    await tab.resize(width, height, { scale, phone });
+    const size = await tab.resize(width, height, { scale, phone });
+    if (size && (size[0] !== width || size[1] !== height)) {
+      console.log(`${engine} ${caseName}: skipped, as its window cannot have a page of ${width}x${height}` +
+                  ` (the nearest is ${size.join('x')})`);
+      process.exitCode = 77;
+      return;
+    }
     await tab.goto(server.url);
     if (chosen.noWasm) {
       await waitFor(tab, `${text('help')} !== 'Loading…'`, 'the page to give up');
