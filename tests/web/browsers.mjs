@@ -451,6 +451,8 @@ async function webkit(binary, { outputDir, name, dark, miniBrowser, xvfb }) {
       }
       return inner;
     },
+    // What follows is done in the page's first frame.
+    async enterFrame() { await call('POST', `${route}/frame`, { id: 0 }); },
     async screenshot() { return Buffer.from(await call('GET', `${route}/screenshot`), 'base64'); },
     async close() {
       await call('DELETE', route).catch(() => {});
