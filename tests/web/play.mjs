@@ -380,10 +380,14 @@ const cases = {
     const junk = 'seven ';
     await tab.evaluate(`(() => { document.getElementById('answer').value =
       ${JSON.stringify(junk)}.repeat(${Math.ceil(10e6 / junk.length)}); return true; })()`);
+    // The page takes the paste in the press of Enter itself, which the
+    // browser may answer only once it is done: the time counts from before.
     const started = Date.now();
     await tab.press([keys.enter]);
     await waitFor(tab, `${text('help')}.startsWith('That answer did not count')`, 'the paste to be read');
-    console.log(`a 10 MB paste was read in ${Date.now() - started} ms`);
+    const took = Date.now() - started;
+    console.log(`a 10 MB paste was read in ${took} ms`);
+    check(`a 10 MB paste read within ${deadlineMs} ms`, took <= deadlineMs, true);
     await me.settle();
     for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
     const rest = me.typed;
@@ -398,9 +402,11 @@ const cases = {
   look_back: { window: desk, async play(tab, me) {
     let table = await question(tab, 1);
     const secret = table[1][4];
+    const pressed = [];
     for (const k of [1, 2, 3]) {
       if (k > 1) table = await question(tab, k);
-      await me.press(`pile${pileOf(table, secret)}`);
+      pressed.push(pileOf(table, secret));
+      await me.press(`pile${pressed[k - 1]}`);
     }
     check('the number named, for an honest player', await named(tab), secret);
     await me.press('look', { sends: '' });
@@ -410,7 +416,7 @@ const cases = {
     const honest = await tab.evaluate(marks);
     check('the look back: three tables, the number marked and its pile answered', honest.length, 3);
     honest.forEach((t, k) => check(`the look back at answer ${k + 1}`, t,
-      { marked: [secret], chosen: t.chosen }));
+      { marked: [secret], chosen: pressed[k] }));
     await me.press('finish', { sends: 'q\n' });
     await compare(tab, me, clock, 'an honest game');
 
