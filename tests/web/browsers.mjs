@@ -29,8 +29,9 @@ function child(command, args, options = {}) {
     stream?.on('data', (chunk) => { said.text += chunk; });
   }
   process_.on('error', (error) => { said.text += `${error.message}\n`; });
-  const ended = new Promise((resolve) => process_.on('exit', resolve));
-  return { process: process_, said, ended };
+  const started = { process: process_, said, gone: false };
+  started.ended = new Promise((resolve) => process_.on('exit', resolve)).then(() => { started.gone = true; });
+  return started;
 }
 
 function cannotStart(name, said) {
@@ -405,7 +406,7 @@ async function webkit(binary, { outputDir, name, dark, miniBrowser, xvfb }) {
         if (!response.ok) throw new Error(`${route}: ${answer.value?.error} ${answer.value?.message}`);
         return answer.value;
       } catch (error) {
-        if (error.cause?.code !== 'ECONNREFUSED' || tries > 100) {
+        if (error.cause?.code !== 'ECONNREFUSED' || tries > 100 || driver.gone) {
           if (error.cause) throw cannotStart('WebKitWebDriver', driver.said.text);
           throw error;
         }
@@ -420,7 +421,8 @@ async function webkit(binary, { outputDir, name, dark, miniBrowser, xvfb }) {
   } catch (error) {
     await stop(driver);
     await stop(display);
-    throw new Error(`${error.message}\n${driver.said.text}`);
+    throw error.message.includes('could not start') ? error
+      : new Error(`${error.message}\n${driver.said.text}`);
   }
   const route = `/session/${session.sessionId}`;
   const tab = Object.assign(webDriverTab('webkit', {
