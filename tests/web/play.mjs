@@ -292,10 +292,16 @@ const cases = {
   } },
 
   buttons: { window: desk, async play(tab, me) {
-    for (const [k, id] of [[1, 'pile2'], [2, 'pile1'], [3, 'pile3']]) {
+    for (const [k, id] of [[1, 'pile2'], [2, 'pile1']]) {
       await question(tab, k);
       await me.press(id);
     }
+    // A click elsewhere takes the focus from the field; a key pressed
+    // brings it back, with the key.
+    await question(tab, 3);
+    await me.press('how', { sends: '' });
+    check('the focus after a click on the text', await me.focused() === 'answer', false);
+    await me.line('3');
     await named(tab);
     check('at the end, the pile buttons gone',
       await tab.evaluate("['pile1', 'pile2', 'pile3'].map((id) => document.getElementById(id).hidden)"),
@@ -475,6 +481,9 @@ for (const [name, window] of Object.entries(sizes)) {
       check('laid out at the width of the device', await tab.evaluate('document.documentElement.clientWidth'),
         window.width);
     }
+    if (await tab.evaluate("matchMedia('(pointer: coarse)').matches")) {
+      check('the field left alone on a touch screen when the page opens', await me.focused() === 'answer', false);
+    }
     check('How to play before the first answer', await tab.evaluate(window.height >= 600 ? visible('how')
       : "document.getElementById('how').getBoundingClientRect().height > 0"), true);
     for (const k of [1, 2, 3]) {
@@ -498,6 +507,8 @@ for (const [name, window] of Object.entries(sizes)) {
     }
     console.log(`${name}: the table's text ${sizes.join(', ')} px, the elephant's ${end.size} px`);
     writeFileSync(path.join(outputDir, `sizes-${engine}-${caseName}.txt`), `${sizes[0]} ${end.size}\n`);
+    await me.press('look', { kind, sends: '' });
+    check('the look back: nothing to scroll sideways', (await tab.evaluate(layout)).sideways, false);
     await me.press('finish', { kind, sends: 'q\n' });
     await compare(tab, me, clock, `a game at ${name}`);
   } };
@@ -527,6 +538,8 @@ for (const [name, window] of [['phone', sizes['360x640']], ['desk', sizes['1280x
 // Every question, the closing screen and the look back, checked by axe.
 for (const scheme of ['light', 'dark']) {
   cases[`axe_${scheme}`] = { window: desk, dark: scheme === 'dark', async play(tab, me) {
+    check(`the browser in ${scheme} mode`,
+      await tab.evaluate("matchMedia('(prefers-color-scheme: dark)').matches"), scheme === 'dark');
     await tab.evaluate(`(() => { ${readFileSync(axe, 'utf8')}; return true; })()`);
     const audit = async (where) => {
       const found = await tab.evaluate(`axe.run(document, { resultTypes: ['violations'] })
