@@ -270,6 +270,10 @@ const sizes = {
 const cases = {
   typed: { window: desk, async play(tab, me) {
     check('the focus when the page opens', await me.focused(), 'answer');
+    check('the field asks for the numeric keyboard', await tab.evaluate(
+      "document.getElementById('answer').inputMode"), 'numeric');
+    check('the screen, a landmark in the main part', await tab.evaluate(
+      "!!document.querySelector('main section#play[aria-label] > #screen')"), true);
     check('How to play, before the first answer', await tab.evaluate(visible('how')), true);
     check('How to play says to keep the number secret',
       /think of a number on the table, and keep it secret/i.test(await tab.evaluate(text('how'))), true);
@@ -384,15 +388,22 @@ const cases = {
   // A 10 MB paste is ignored as a line of junk is, and the game goes on.
   paste: { window: desk, async play(tab, me) {
     const junk = 'seven ';
-    await tab.evaluate(`(() => { document.getElementById('answer').value =
-      ${JSON.stringify(junk)}.repeat(${Math.ceil(10e6 / junk.length)}); return true; })()`);
-    // The page takes the paste in the press of Enter itself, which the
-    // browser may answer only once it is done: the time counts from before.
+    // Pasted, and shown in the field (which the browser lays out in its
+    // own time, before a person could press Enter) ...
+    const pasted = Date.now();
+    await tab.evaluate(`new Promise((shown) => { document.getElementById('answer').value =
+      ${JSON.stringify(junk)}.repeat(${Math.ceil(10e6 / junk.length)});
+      requestAnimationFrame(() => requestAnimationFrame(() => shown(true))); })`);
+    console.log(`the paste shown in the field in ${Date.now() - pasted} ms`);
+    // ... then sent: the page takes it in the press of Enter itself, which
+    // the browser may answer only once it is done: the time counts from before.
     const started = Date.now();
     await tab.press([keys.enter]);
     await waitFor(tab, `${text('help')}.startsWith('That answer did not count')`, 'the paste to be read');
     const took = Date.now() - started;
-    console.log(`a 10 MB paste was read in ${took} ms`);
+    const heap = await tab.evaluate('performance.memory && performance.memory.usedJSHeapSize');
+    console.log(`a 10 MB paste was read in ${took} ms` +
+      (heap ? `, the page's script then holding ${Math.round(heap / 1e6)} MB` : ''));
     check(`a 10 MB paste read within ${deadlineMs} ms`, took <= deadlineMs, true);
     await me.settle();
     for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
@@ -484,6 +495,9 @@ for (const [name, window] of Object.entries(sizes)) {
     if (await tab.evaluate("matchMedia('(pointer: coarse)').matches")) {
       check('the field left alone on a touch screen when the page opens', await me.focused() === 'answer', false);
     }
+    await tab.evaluate(`(() => { const field = document.getElementById('answer');
+      window.fieldFocusedForTest = document.activeElement === field;
+      field.addEventListener('focus', () => { window.fieldFocusedForTest = true; }); return true; })()`);
     check('How to play before the first answer', await tab.evaluate(window.height >= 600 ? visible('how')
       : "document.getElementById('how').getBoundingClientRect().height > 0"), true);
     for (const k of [1, 2, 3]) {
@@ -507,6 +521,10 @@ for (const [name, window] of Object.entries(sizes)) {
     }
     console.log(`${name}: the table's text ${sizes.join(', ')} px, the elephant's ${end.size} px`);
     writeFileSync(path.join(outputDir, `sizes-${engine}-${caseName}.txt`), `${sizes[0]} ${end.size}\n`);
+    if (kind === 'touch') {
+      check('the field focused at any time in a game of taps', await tab.evaluate('window.fieldFocusedForTest'),
+        await tab.evaluate("!matchMedia('(pointer: coarse)').matches"));
+    }
     await me.press('look', { kind, sends: '' });
     check('the look back: nothing to scroll sideways', (await tab.evaluate(layout)).sideways, false);
     await me.press('finish', { kind, sends: 'q\n' });
