@@ -18,7 +18,6 @@ import { engines, keys } from './browsers.mjs';
 const [engine, caseName, page, reference, binary, outputDir, axe, miniBrowser, xvfb] = process.argv.slice(2);
 const clock = 1767225600; // the second every case starts in
 const deadlineMs = 20000;
-const lastOption = "If it's in pile 3 type 3 and press ENTER\n\n";
 
 // --- the server -------------------------------------------------------
 
@@ -59,17 +58,20 @@ function serve(options) {
 }
 
 // Opens the page at url in the tab, or, where the tab's window cannot
-// have the size asked for, in a frame of that size in it.
+// have the size asked for, in a frame of that size in it; and waits for
+// it to start, its help line saying what the first question waits for
+// (or why it cannot start).
 async function open(tab, url, framed) {
-  if (!framed) {
+  if (framed) {
+    const { origin, pathname, search } = new URL(url);
+    await tab.goto(`${origin}/frame.html?${framed.join('&')}&${encodeURIComponent(pathname + search)}`);
+    await waitFor(tab, "document.querySelector('iframe').contentDocument.getElementById('screen')",
+      'the page in its frame');
+    await tab.enterFrame();
+  } else {
     await tab.goto(url);
-    return;
   }
-  const { origin, pathname, search } = new URL(url);
-  await tab.goto(`${origin}/frame.html?${framed.join('&')}&${encodeURIComponent(pathname + search)}`);
-  await waitFor(tab, "document.querySelector('iframe').contentDocument.getElementById('screen')",
-    'the page in its frame');
-  await tab.enterFrame();
+  await waitFor(tab, `${text('help')} !== 'Loading…'`, 'the page to start');
 }
 
 // --- checks -----------------------------------------------------------
@@ -139,6 +141,8 @@ function player(tab) {
       writeFileSync(path.join(outputDir, 'screenshots', `${engine}-${caseName}-${++shots}.png`),
         await tab.screenshot());
     },
+    // What reached the page other than by typing: a button's line, a paste.
+    gave(text) { typed += text; },
     async type(line) {
       await tab.press([...line]);
       typed += line;
@@ -150,7 +154,8 @@ function player(tab) {
     },
     async line(answer) {
       await me.type(answer);
-      check(`the echo of ${JSON.stringify(answer)} before Enter`, await tab.evaluate('document.getElementById("answer").value'), answer);
+      check(`the field holding ${JSON.stringify(answer)} before Enter`,
+        await tab.evaluate('document.getElementById("answer").value'), answer);
       await me.enter();
       if (answer.length < 100) {
         check(`the echo of ${JSON.stringify(answer)}`, await tab.evaluate(`(() => { const echoes =
@@ -163,16 +168,14 @@ function player(tab) {
       await me.settle();
     },
     // A press of the pointer on an element: a click, a double click, a
-    // tap or a double tap.
-    // The element is brought into view first, as a person scrolls to it.
+    // tap or a double tap, brought into view first, as a person scrolls.
     async press(id, { kind = 'mouse', count = 1, sends = null } = {}) {
       const box = await tab.evaluate(`(() => { const e = document.getElementById('${id}');
         const r = e.getBoundingClientRect();
         if (r.top < 0 || r.bottom > innerHeight) e.scrollIntoView({ block: 'center' });
         const s = e.getBoundingClientRect(); return [s.x + s.width / 2, s.y + s.height / 2]; })()`);
       await tab.point(kind, box[0], box[1], count);
-      if (sends !== null) typed += sends;
-      else if (/^pile[123]$/.test(id)) typed += `${id.slice(-1)}\n`;
+      me.gave(sends ?? (/^pile[123]$/.test(id) ? `${id.slice(-1)}\n` : ''));
       await me.settle();
     },
     focused: () => tab.evaluate('document.activeElement && document.activeElement.id'),
@@ -232,16 +235,14 @@ const layout = `(() => {
   const s = document.getElementById('screen');
   const page = s.lastChild;
   const node = [...page.childNodes].find((n) => n.nodeType === Node.TEXT_NODE);
-  const lines = node.data.split('\\n');
-  const closing = node.data.startsWith(' Your number is :');
-  const wanted = closing ? lines.slice(2, 17) : lines.slice(0, 11);
+  const [first, end] = node.data.startsWith(' Your number is :') ? [2, 17] : [0, 11];
   let at = 0;
   const counts = [];
-  lines.forEach((line, i) => {
-    const range = document.createRange();
-    range.setStart(node, at);
-    range.setEnd(node, at + line.length);
-    if (wanted.includes(line) && line.trim() !== '' && (closing ? i >= 2 && i < 17 : i < 11)) {
+  node.data.split('\\n').forEach((line, i) => {
+    if (i >= first && i < end) {
+      const range = document.createRange();
+      range.setStart(node, at);
+      range.setEnd(node, at + line.length);
       const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0)
         .map((r) => Math.round(r.top)));
       counts.push(tops.size);
@@ -249,8 +250,7 @@ const layout = `(() => {
     at += line.length + 1;
   });
   return { counts, size: parseFloat(getComputedStyle(s).fontSize),
-           sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
-           width: document.documentElement.clientWidth };
+           sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth };
 })()`;
 
 // --- the cases --------------------------------------------------------
@@ -364,7 +364,9 @@ const cases = {
   } },
 
   typed_ahead: { window: desk, async play(tab, me) {
-    await me.line('3 1 2 9');
+    await me.line('3 1');
+    await question(tab, 3);
+    await me.line('2 9');
     await compare(tab, me, clock, 'answers typed ahead');
   } },
 
@@ -388,17 +390,19 @@ const cases = {
   // A 10 MB paste is ignored as a line of junk is, and the game goes on.
   paste: { window: desk, async play(tab, me) {
     const junk = 'seven ';
+    const times = Math.ceil(10e6 / junk.length);
     // Pasted, and shown in the field (which the browser lays out in its
     // own time, before a person could press Enter) ...
     const pasted = Date.now();
     await tab.evaluate(`new Promise((shown) => { document.getElementById('answer').value =
-      ${JSON.stringify(junk)}.repeat(${Math.ceil(10e6 / junk.length)});
+      ${JSON.stringify(junk)}.repeat(${times});
       requestAnimationFrame(() => requestAnimationFrame(() => shown(true))); })`);
     console.log(`the paste shown in the field in ${Date.now() - pasted} ms`);
     // ... then sent: the page takes it in the press of Enter itself, which
     // the browser may answer only once it is done: the time counts from before.
     const started = Date.now();
     await tab.press([keys.enter]);
+    me.gave(`${junk.repeat(times)}\n`);
     await waitFor(tab, `${text('help')}.startsWith('That answer did not count')`, 'the paste to be read');
     const took = Date.now() - started;
     const heap = await tab.evaluate('performance.memory && performance.memory.usedJSHeapSize');
@@ -407,12 +411,7 @@ const cases = {
     check(`a 10 MB paste read within ${deadlineMs} ms`, took <= deadlineMs, true);
     await me.settle();
     for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
-    const rest = me.typed;
-    await waitFor(tab, 'document.body.dataset.exitStatus !== undefined', 'the end after the paste');
-    const expected = native(junk.repeat(Math.ceil(10e6 / junk.length)) + '\n' + rest, clock);
-    check("after a paste: the program's output", await tab.evaluate(shownOutput), expected.output);
-    check('after a paste: the exit status', Number(await tab.evaluate('document.body.dataset.exitStatus')),
-      expected.status);
+    await compare(tab, me, clock, 'a game after a paste');
   } },
 
   // The look back, after an honest game and after one with a mistake.
@@ -471,6 +470,21 @@ const cases = {
     check('the look back after a tap on the number', await tab.evaluate(text('mine-says')), says);
     await second.press('finish', { sends: 'q\n' });
     await compare(tab, second, clock + 3, 'a game with a mistake');
+  } },
+
+  // Opened from disk, with the clock running: the number named is the
+  // one in every pile pressed.
+  from_disk: { window: desk, fromDisk: true, async play(tab, me) {
+    let table = await question(tab, 1);
+    const secret = table[2][8];
+    for (const k of [1, 2, 3]) {
+      if (k > 1) table = await question(tab, k);
+      await me.press(`pile${pileOf(table, secret)}`);
+    }
+    check('the number named, from disk', await named(tab), secret);
+    await me.press('finish', { sends: 'q\n' });
+    await waitFor(tab, 'document.body.dataset.exitStatus !== undefined', 'the end from disk');
+    check('the exit status from disk', await tab.evaluate('document.body.dataset.exitStatus'), '0');
   } },
 
   // No WebAssembly: the page says the trick cannot start.
@@ -538,8 +552,6 @@ for (const [name, window] of [['phone', sizes['360x640']], ['desk', sizes['1280x
   cases[`text_200_${name}`] = { window, async play(tab, me, url, framed) {
     const normal = (await tab.evaluate(layout)).size;
     await open(tab, `${url}?text200`, framed);
-    await waitFor(tab, `document.getElementById('screen').textContent.endsWith(${JSON.stringify(lastOption)})`,
-      'the first screen at 200 % text');
     await me.settle();
     const got = await tab.evaluate(layout);
     check('nothing to scroll sideways at 200 % text', got.sideways, false);
@@ -595,12 +607,8 @@ async function main() {
     const size = await tab.resize(width, height, { scale, phone });
     const framed = size && (size[0] !== width || size[1] !== height) ? [width, height] : null;
     if (framed) console.log(`the window's page cannot be ${width}x${height}: played in a frame of that size`);
-    await open(tab, server.url, framed);
-    if (chosen.noWasm) {
-      await waitFor(tab, `${text('help')} !== 'Loading…'`, 'the page to give up');
-    } else {
-      await waitFor(tab, `document.getElementById('screen').textContent.endsWith(${JSON.stringify(lastOption)})`,
-        'the first screen');
+    await open(tab, chosen.fromDisk ? pathToFileURL(path.resolve(page)).href : server.url, framed);
+    if (!chosen.noWasm) {
       const first = await tab.evaluate("performance.getEntriesByName('first-screen')[0].startTime");
       console.log(`first screen ${Math.round(first)} ms after the page began to load`);
       writeFileSync(path.join(outputDir, `first-screen-${engine}-${caseName}.ms`), `${Math.round(first)}\n`);
