@@ -29,7 +29,7 @@ function child(command, args, options = {}) {
     stream?.on('data', (chunk) => { said.text += chunk; });
   }
   process_.on('error', (error) => { said.text += `${error.message}\n`; });
-  const started = { process: process_, said, gone: false };
+  const started = { process: process_, said, gone: false, detached: !!options.detached };
   started.ended = new Promise((resolve) => process_.on('exit', resolve)).then(() => { started.gone = true; });
   return started;
 }
@@ -54,22 +54,32 @@ function waitToSay(started, pattern, name) {
   });
 }
 
-// Asked to close, as a window is, or else told to end.
+// Asked to close, as a window is, or else told to end; a child started
+// in a group of its own (detached) ends with everything it started.
+function signal(started, name) {
+  try {
+    process.kill(started.detached ? -started.process.pid : started.process.pid, name);
+  } catch {
+    // It has ended already.
+  }
+}
 async function stop(started, ask) {
   if (ask) ask().catch(() => {});
-  else started.process.kill('SIGTERM');
-  const killer = setTimeout(() => started.process.kill('SIGKILL'), 5000);
+  else signal(started, 'SIGTERM');
+  const killer = setTimeout(() => signal(started, 'SIGKILL'), 5000);
   await started.ended;
   clearTimeout(killer);
 }
 
-function profileDir(outputDir, name) {
-  return mkdtempSync(path.join(outputDir, `profile-${name}-`));
-}
-
-// Helpers leave files in a profile for a moment after the browser ends.
+// Helpers leave files in a profile for a moment after the browser ends;
+// one still writing there is no failure of the page's, only a folder left
+// in the build.
 function removeProfile(dir) {
-  rmSync(dir, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+  try {
+    rmSync(dir, { recursive: true, force: true, maxRetries: 50, retryDelay: 100 });
+  } catch (error) {
+    console.log(`left ${dir}: ${error.message}`);
+  }
 }
 
 // A press of the pointer at (x, y), count times, as WebDriver's actions.
@@ -102,8 +112,7 @@ const asJson = (expression) => `Promise.resolve(${expression}).then((value) => J
 
 // --- Chromium: the DevTools protocol ----------------------------------
 
-async function chromium(binary, { outputDir, name, dark }) {
-  const profile = profileDir(outputDir, name);
+async function chromium(binary, { profile, dark }) {
   const args = ['--headless=new', '--remote-debugging-pipe', '--disable-gpu', '--disable-quic',
     '--no-first-run', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--disable-default-apps', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
@@ -295,8 +304,7 @@ function webDriverTab(engine, call, taps) {
   };
 }
 
-async function firefox(binary, { outputDir, name, dark }) {
-  const profile = profileDir(outputDir, name);
+async function firefox(binary, { profile, dark }) {
   // Nothing of its own from the network, the page's colours as asked, and
   // scroll bars over the page, as a phone's are.
   const prefs = {
@@ -380,7 +388,7 @@ function freePort() {
   });
 }
 
-async function webkit(binary, { outputDir, name, dark, miniBrowser, xvfb }) {
+async function webkit(binary, { profile, dark, miniBrowser, xvfb }) {
   // A display of its own, which Xvfb names on the descriptor it is given.
   const display = child(xvfb, ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'pipe', 'pipe', 'pipe'] });
@@ -389,12 +397,16 @@ async function webkit(binary, { outputDir, name, dark, miniBrowser, xvfb }) {
     display.said.text += `${named ? '' : '\ndisplay :'}${chunk}`;
     named = true;
   });
-  const [, number] = await waitToSay(display, /display :(\d+)\n/, 'Xvfb');
-  const profile = profileDir(outputDir, name);
+  const [, number] = await waitToSay(display, /display :(\d+)\n/, 'Xvfb').catch(async (error) => {
+    await stop(display);
+    throw error;
+  });
   const port = await freePort();
   const env = { ...process.env, DISPLAY: `:${number}`, XDG_CACHE_HOME: profile, XDG_DATA_HOME: profile,
     XDG_CONFIG_HOME: profile, ...(dark ? { GTK_THEME: 'Adwaita:dark' } : {}) };
-  const driver = child(binary, [`--port=${port}`], { env });
+  // MiniBrowser and its web processes are the driver's: a group of its
+  // own ends them all with it.
+  const driver = child(binary, [`--port=${port}`], { env, detached: true });
   const call = async (method, route, body) => {
     for (let tries = 0; ; tries++) {
       try {
@@ -457,7 +469,9 @@ async function webkit(binary, { outputDir, name, dark, miniBrowser, xvfb }) {
     async enterFrame() { await call('POST', `${route}/frame`, { id: 0 }); },
     async screenshot() { return Buffer.from(await call('GET', `${route}/screenshot`), 'base64'); },
     async close() {
-      await call('DELETE', route).catch(() => {});
+      // The session is asked to end, for a while; then the driver is ended.
+      await Promise.race([call('DELETE', route).catch(() => {}),
+                          new Promise((resolve) => setTimeout(resolve, 5000))]);
       await stop(driver);
       await stop(display);
       removeProfile(profile);
@@ -466,4 +480,17 @@ async function webkit(binary, { outputDir, name, dark, miniBrowser, xvfb }) {
   return tab;
 }
 
-export const engines = { chromium, firefox, webkit };
+const engines = { chromium, firefox, webkit };
+
+// launch(ENGINE, BINARY, { outputDir, name, dark, miniBrowser, xvfb }):
+// the engine's tab, in a new profile in outputDir, which the tab's close
+// removes, and a browser that could not start leaves no profile behind.
+export async function launch(engine, binary, { outputDir, name, ...options }) {
+  const profile = mkdtempSync(path.join(outputDir, `profile-${name}-`));
+  try {
+    return await engines[engine](binary, { profile, ...options });
+  } catch (error) {
+    removeProfile(profile);
+    throw error;
+  }
+}

@@ -13,7 +13,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { engines, keys } from './browsers.mjs';
+import { keys, launch } from './browsers.mjs';
 
 const [engine, caseName, page, reference, binary, outputDir, axe, miniBrowser, xvfb] = process.argv.slice(2);
 const clock = 1767225600; // the second every case starts in
@@ -596,7 +596,7 @@ async function main() {
   const server = await serve(chosen);
   let tab;
   try {
-    tab = await engines[engine](binary, { outputDir, name: `${engine}-${caseName}`, dark: chosen.dark,
+    tab = await launch(engine, binary, { outputDir, name: `${engine}-${caseName}`, dark: chosen.dark,
                                           miniBrowser, xvfb });
   } catch (error) {
     await server.close();
