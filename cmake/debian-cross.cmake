@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Cross build for one of Debian's architectures with Debian's cross
 # compilers, whose programs, the tests among them, run under qemu-user
-# with the cross compiler's own libraries as their root: no binfmt set-up
-# of the machine is needed.  PILE_TRICK_DEBIAN_ARCH names the target as
+# (cmake/emulator.cmake finds it).  PILE_TRICK_DEBIAN_ARCH names the target as
 # Debian does; each needs g++-<GNU type> and qemu-user (or
 # qemu-user-static):
 #   arm64  g++-aarch64-linux-gnu      armhf  g++-arm-linux-gnueabi
@@ -14,7 +13,9 @@
 # library is for ARMv5TE, for ARMv6 with the Pis' VFP, and linked
 # statically: it then needs nothing of the system's C library, whichever
 # release of Raspberry Pi OS that is, and its tests run on the Pi 1's
-# processor.
+# processor.  The arm64 program is linked statically too, so that it runs
+# on a 64-bit Raspberry Pi OS of any age, Bullseye's older C library too.
+# (Not -static-pie: lintian takes such a program for a broken library.)
 set(CMAKE_SYSTEM_NAME Linux)
 # Whole test projects (check_ipo_supported makes one) read this file again
 # without the cache, so the choice goes to them through the environment.
@@ -24,18 +25,18 @@ else()
   set(PILE_TRICK_DEBIAN_ARCH $ENV{PILE_TRICK_DEBIAN_ARCH})
 endif()
 
-# Debian's name: GNU type, CMake's processor, qemu's name.
-set(debian_arm64 aarch64-linux-gnu aarch64 aarch64)
-set(debian_armhf arm-linux-gnueabi arm arm)
-set(debian_i386 i686-linux-gnu i686 i386)
-set(debian_s390x s390x-linux-gnu s390x s390x)
+# Debian's name: GNU type, and CMake's processor, as uname -m says it on
+# the machines the program is for.
+set(debian_arm64 aarch64-linux-gnu aarch64)
+set(debian_armhf arm-linux-gnueabi armv6l)
+set(debian_i386 i686-linux-gnu i686)
+set(debian_s390x s390x-linux-gnu s390x)
 if(NOT DEFINED debian_${PILE_TRICK_DEBIAN_ARCH})
   message(FATAL_ERROR "PILE_TRICK_DEBIAN_ARCH must be arm64, armhf, i386 or s390x, "
                       "not '${PILE_TRICK_DEBIAN_ARCH}'")
 endif()
 list(GET debian_${PILE_TRICK_DEBIAN_ARCH} 0 gnu_type)
 list(GET debian_${PILE_TRICK_DEBIAN_ARCH} 1 CMAKE_SYSTEM_PROCESSOR)
-list(GET debian_${PILE_TRICK_DEBIAN_ARCH} 2 qemu)
 
 find_program(CMAKE_C_COMPILER ${gnu_type}-gcc REQUIRED)
 find_program(CMAKE_CXX_COMPILER ${gnu_type}-g++ REQUIRED)
@@ -55,9 +56,6 @@ if(PILE_TRICK_DEBIAN_ARCH STREQUAL "armhf")
   set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
   set(qemu_options -cpu arm1176)
   set(PILE_TRICK_TEST_CPUS arm1176 cortex-a7)
-endif()
-
-find_program(QEMU NAMES qemu-${qemu} qemu-${qemu}-static)
-if(QEMU)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU} ${qemu_options} -L /usr/${gnu_type})
+elseif(PILE_TRICK_DEBIAN_ARCH STREQUAL "arm64")
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 endif()

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
-# Every flag beyond the standard ones is asked of the toolchain first, so
-# the same file builds with GCC, Clang, MinGW-w64, Apple's tools and MSVC.
-# Most flags go on the interface target pile_trick_flags, which the
-# program's own targets link: GoogleTest, when built from its sources,
-# keeps its own.  The probes say nothing on their own (a flag the platform
-# lacks is no failure); one line sums up what the build uses.
-include(CheckCXXCompilerFlag)
+# The flags beyond the standard ones: chosen by the target's kind (ELF,
+# Windows' PE, WebAssembly), less those the packager's own flags already
+# decide, and then asked of the toolchain, the whole set in one check,
+# so that configuring costs little; only a set the toolchain refuses is
+# asked again one flag at a time, and what it refuses is left out.  They
+# go on the interface target pile_trick_flags, which the program's own
+# targets link (GoogleTest, built from its sources, keeps its own), and
+# one line sums up what the build uses.
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
+include(CMakeCheckCompilerFlagCommonPatterns)
 set(CMAKE_REQUIRED_QUIET ON)
 set(pile_trick_uses "")
 add_library(pile_trick_flags INTERFACE)
@@ -29,49 +31,6 @@ endmacro()
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
 set(packager_flags " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}} ${CMAKE_EXE_LINKER_FLAGS} ")
 
-# use_flags(COMPILE|LINK target flag...): each flag the toolchain takes,
-# unless the packager's flags already give it (as Fedora's give -Wall and
-# --as-needed): no flag is given twice.
-function(use_flags kind target)
-  get_target_property(type ${target} TYPE)
-  set(scope PRIVATE)
-  if(type STREQUAL INTERFACE_LIBRARY)
-    set(scope INTERFACE)
-  endif()
-  foreach(flag IN LISTS ARGN)
-    string(FIND "${packager_flags}" " ${flag} " theirs)
-    if(theirs GREATER_EQUAL 0)
-      continue()
-    endif()
-    string(MAKE_C_IDENTIFIER "${kind}${flag}" known)
-    if(kind STREQUAL COMPILE)
-      check_cxx_compiler_flag("${flag}" ${known})
-    else()
-      check_linker_flag(CXX "${flag}" ${known})
-    endif()
-    if(${known})
-      if(kind STREQUAL COMPILE)
-        target_compile_options(${target} ${scope} "${flag}")
-      else()
-        target_link_options(${target} ${scope} "${flag}")
-      endif()
-      list(APPEND pile_trick_uses "${flag}")
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES pile_trick_uses)
-  set(pile_trick_uses "${pile_trick_uses}" PARENT_SCOPE)
-endfunction()
-
-# harden(COMPILE|LINK pattern flag...): hardening flags, unless the
-# packager's flags already make the choice that pattern matches, either
-# way: their -fno-stack-protector decides as surely as their
-# -fstack-protector-strong, and neither is given twice.
-macro(harden kind pattern)
-  if(PILE_TRICK_HARDENING AND NOT packager_flags MATCHES "${pattern}")
-    use_flags(${kind} pile_trick_flags ${ARGN})
-  endif()
-endmacro()
-
 # A program linked statically (-static, -static-pie) is what those flags
 # make it: GCC lets -static win over -pie, and a -pie beside -static-pie
 # would undo it into a dynamically linked program.  The packaging and the
@@ -85,90 +44,189 @@ elseif(packager_flags MATCHES " -static ")
   list(APPEND pile_trick_uses "linked statically (your flags)")
 endif()
 
-# A position-independent program can be loaded anywhere, so its addresses
-# are not known in advance.  Where the packager's flags say anything of
-# it, they decide, a specs file of theirs too (Fedora's redhat-hardened-*,
-# Ubuntu's pie-*).
-if(PILE_TRICK_HARDENING AND NOT linked_statically AND
-   NOT packager_flags MATCHES " -(f(no-)?(pie|PIE)|(no-)?pie) | --?specs=[^ ]*(pie|hardened)[^ /]*")
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-  include(CheckPIESupported)
-  check_pie_supported()
-  if(CMAKE_CXX_LINK_PIE_SUPPORTED)
-    list(APPEND pile_trick_uses "position-independent executable")
+# --- What is wanted: compile_wanted and link_wanted ----------------------
+set(compile_wanted "")
+set(link_wanted "")
+# want(COMPILE|LINK flag...): each flag, unless the packager's flags give
+# it already (as Fedora's give -Wall and --as-needed): none is given twice.
+macro(want kind)
+  foreach(flag IN ITEMS ${ARGN})
+    string(FIND "${packager_flags}" " ${flag} " theirs)
+    if(theirs LESS 0)
+      string(TOLOWER ${kind} wanted)
+      list(APPEND ${wanted}_wanted "${flag}")
+    endif()
+  endforeach()
+endmacro()
+# harden(COMPILE|LINK pattern flag...): hardening, unless the packager's
+# flags make the choice that pattern matches, either way: their
+# -fno-stack-protector decides as surely as -fstack-protector-strong.
+macro(harden kind pattern)
+  if(PILE_TRICK_HARDENING AND NOT packager_flags MATCHES "${pattern}")
+    want(${kind} ${ARGN})
   endif()
-endif()
+endmacro()
 
 if(MSVC)
-  use_flags(COMPILE pile_trick_flags /W4 /permissive-)
+  want(COMPILE /W4 /permissive-)
   harden(COMPILE "[-/]guard:cf" /guard:cf)
   harden(LINK "[-/]guard:cf" /guard:cf)
-  harden(LINK "[-/]DYNAMICBASE" /DYNAMICBASE)
-  harden(LINK "[-/]NXCOMPAT" /NXCOMPAT)
   harden(LINK "[-/]CETCOMPAT" /CETCOMPAT)
   # The program calls the standard C functions MSVC would have replaced
   # with its own _s variants.
   target_compile_definitions(pile_trick_flags INTERFACE _CRT_SECURE_NO_WARNINGS)
 else()
-  use_flags(COMPILE pile_trick_flags -Wall -Wextra -Wpedantic -Wconversion)
+  want(COMPILE -Wall -Wextra -Wpedantic -Wconversion)
+endif()
+
+# The hardening of a program built with GCC or Clang (the web preset
+# turns it off: a page has no use for it).
+if(NOT MSVC)
   # The stack protector's runtime comes in through the driver, so it is a
   # link flag too.
   harden(COMPILE " -f(no-)?stack-protector" -fstack-protector-strong)
   harden(LINK " -f(no-)?stack-protector" -fstack-protector-strong)
   harden(COMPILE " -f(no-)?stack-clash-protection" -fstack-clash-protection)
-  harden(COMPILE " -fcf-protection" -fcf-protection)
-  # AArch64's branch protection (BTI and PAC), as Debian builds arm64;
-  # clang takes the flag for any target, and ignores it.
-  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+  # Control flow protection is x86's (CET), branch protection AArch64's
+  # (BTI and PAC), as Debian builds arm64.
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$")
+    harden(COMPILE " -f(no-)?cf-protection" -fcf-protection)
+  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
     harden(COMPILE " -mbranch-protection" -mbranch-protection=standard)
   endif()
-  # Full RELRO is ELF's; the PE linker has address randomisation and
-  # no-execute data instead.
-  harden(LINK "-z[, ](no)?relro" -Wl,-z,relro)
-  harden(LINK "-z[, ](now|lazy)" -Wl,-z,now)
+endif()
+if(WIN32 AND NOT MSVC)
+  # A Windows program must run where no MinGW runtime DLL is installed;
+  # the PE linker has address randomisation and no-execute data.
+  want(LINK -static)
   harden(LINK "--(disable-)?dynamicbase" -Wl,--dynamicbase)
   harden(LINK "--(disable-)?nxcompat" -Wl,--nxcompat)
   harden(LINK "--(disable-)?high-entropy-va" -Wl,--high-entropy-va)
+elseif(NOT MSVC AND NOT EMSCRIPTEN)
+  # Full RELRO, and a position-independent program, loaded anywhere so
+  # that its addresses are not known in advance.  Where the packager's
+  # flags say anything of PIE, they decide, a specs file of theirs too
+  # (Fedora's redhat-hardened-*, Ubuntu's pie-*), and so does a static
+  # link.
+  harden(LINK "-z[, ](no)?relro" -Wl,-z,relro)
+  harden(LINK "-z[, ](now|lazy)" -Wl,-z,now)
+  set(pie_pattern " -(f(no-)?(pie|PIE)|(no-)?pie|static(-pie)?) | --?specs=[^ ]*(pie|hardened)[^ /]*")
+  if(PILE_TRICK_HARDENING AND NOT packager_flags MATCHES "${pie_pattern}")
+    list(APPEND compile_wanted ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+    list(APPEND link_wanted ${CMAKE_CXX_LINK_OPTIONS_PIE})
+  endif()
   # Not hardening, so in every build: --as-needed keeps the C++ runtime,
-  # never called, out of what the loader maps at each start, and a
-  # Windows program must run where no MinGW runtime DLL is installed.
-  use_flags(LINK pile_trick_flags -Wl,--as-needed)
-  if(WIN32)
-    use_flags(LINK pile_trick_flags -static)
-  endif()
+  # never called, out of what the loader maps at each start, and
+  # -static-libgcc the compiler's helpers (division, unwinding tables),
+  # which on ports such as armhf would come from libgcc_s: the program
+  # needs nothing at run time but the C library.
+  want(LINK -Wl,--as-needed -static-libgcc)
+endif()
 
-  # Fortified calls need the optimiser, and the compiler may set them
-  # itself, as Ubuntu's does.
-  if(PILE_TRICK_HARDENING AND NOT packager_flags MATCHES "_FORTIFY_SOURCE")
-    set(CMAKE_REQUIRED_FLAGS -O2)
-    check_cxx_source_compiles([[
-      #ifdef _FORTIFY_SOURCE
-      #error already set
-      #endif
-      int main() { return 0; }]] PILE_TRICK_FORTIFY_UNSET)
-    unset(CMAKE_REQUIRED_FLAGS)
-    if(PILE_TRICK_FORTIFY_UNSET)
-      target_compile_definitions(pile_trick_flags INTERFACE
-        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
-      uses_when_optimised("_FORTIFY_SOURCE=2")
+# Fortified calls need the optimiser, and the compiler may set them
+# itself, as Ubuntu's does: the check of the compile flags asks that too.
+set(fortify OFF)
+if(PILE_TRICK_HARDENING AND NOT MSVC AND NOT packager_flags MATCHES "_FORTIFY_SOURCE")
+  set(fortify ON)
+endif()
+
+# --- Asked of the toolchain: compile_taken and link_taken ----------------
+check_compiler_flag_common_patterns(flag_patterns)
+set(fortify_guard "#ifdef _FORTIFY_SOURCE\n#error set already\n#endif\n")
+# compiles(result fortify flag...): whether a program compiles with the
+# flags and no diagnostic, and, with fortify, with -O2 and no
+# _FORTIFY_SOURCE of the compiler's own.  The answer is kept, named by
+# what was asked.
+function(compiles result fortify)
+  string(MD5 asked "${fortify} ${ARGN}")
+  set(guard "")
+  set(CMAKE_REQUIRED_DEFINITIONS ${ARGN})
+  if(fortify)
+    set(guard "${fortify_guard}")
+    list(APPEND CMAKE_REQUIRED_DEFINITIONS -O2)
+  endif()
+  check_cxx_source_compiles("${guard}int main() { return 0; }" PILE_TRICK_COMPILES_${asked}
+                            ${flag_patterns})
+  set(${result} ${PILE_TRICK_COMPILES_${asked}} PARENT_SCOPE)
+endfunction()
+function(links result)
+  string(MD5 asked "${ARGN}")
+  check_linker_flag(CXX "${ARGN}" PILE_TRICK_LINKS_${asked})
+  set(${result} ${PILE_TRICK_LINKS_${asked}} PARENT_SCOPE)
+endfunction()
+
+set(compile_taken ${compile_wanted})
+if(compile_wanted OR fortify)
+  compiles(all ${fortify} ${compile_wanted})
+  if(NOT all)
+    set(compile_taken "")
+    foreach(flag IN LISTS compile_wanted)
+      compiles(taken OFF ${flag})
+      if(taken)
+        list(APPEND compile_taken ${flag})
+      endif()
+    endforeach()
+    if(fortify)
+      compiles(fortify ON)
     endif()
   endif()
-
-  # By default the debug information names the real folders, where
-  # debuggers and the distributions' debug-source tools look for the
-  # sources.  Mapped, the same sources give the same bytes in any folder,
-  # also where the optimiser compiles again at link time.
-  if(PILE_TRICK_MAP_PATHS)
-    check_cxx_compiler_flag(-ffile-prefix-map=a=b PILE_TRICK_HAS_FILE_PREFIX_MAP)
-    if(NOT PILE_TRICK_HAS_FILE_PREFIX_MAP)
-      message(FATAL_ERROR "PILE_TRICK_MAP_PATHS: the compiler has no -ffile-prefix-map")
-    endif()
-    set(prefix_maps
-      -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
-    target_compile_options(pile_trick_flags INTERFACE ${prefix_maps})
-    target_link_options(pile_trick_flags INTERFACE ${prefix_maps})
-    list(APPEND pile_trick_uses "source and build folders mapped to .")
+endif()
+set(link_taken ${link_wanted})
+if(link_wanted)
+  links(all ${link_wanted})
+  if(NOT all)
+    set(link_taken "")
+    foreach(flag IN LISTS link_wanted)
+      links(taken ${flag})
+      if(taken)
+        list(APPEND link_taken ${flag})
+      endif()
+    endforeach()
   endif()
+endif()
+
+# --- Given to the targets -----------------------------------------------
+# PIE is CMake's to give, with the flags just asked, once all were taken.
+set(pie_flags ${CMAKE_CXX_COMPILE_OPTIONS_PIE} ${CMAKE_CXX_LINK_OPTIONS_PIE})
+if(pie_flags)
+  set(pie ON)
+  foreach(flag IN LISTS pie_flags)
+    if(NOT flag IN_LIST compile_taken AND NOT flag IN_LIST link_taken)
+      set(pie OFF)
+    endif()
+  endforeach()
+  list(REMOVE_ITEM compile_taken ${pie_flags})
+  list(REMOVE_ITEM link_taken ${pie_flags})
+  if(pie)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    set(CMAKE_CXX_LINK_PIE_SUPPORTED ON)
+    list(APPEND pile_trick_uses "position-independent executable")
+  endif()
+endif()
+target_compile_options(pile_trick_flags INTERFACE ${compile_taken})
+target_link_options(pile_trick_flags INTERFACE ${link_taken})
+list(APPEND pile_trick_uses ${compile_taken} ${link_taken})
+list(REMOVE_DUPLICATES pile_trick_uses)
+if(fortify)
+  target_compile_definitions(pile_trick_flags INTERFACE
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+  uses_when_optimised("_FORTIFY_SOURCE=2")
+endif()
+
+# By default the debug information names the real folders, where
+# debuggers and the distributions' debug-source tools look for the
+# sources.  Mapped, the same sources give the same bytes in any folder,
+# also where the optimiser compiles again at link time.
+if(PILE_TRICK_MAP_PATHS)
+  compiles(maps OFF -ffile-prefix-map=a=b)
+  if(NOT maps)
+    message(FATAL_ERROR "PILE_TRICK_MAP_PATHS: the compiler has no -ffile-prefix-map")
+  endif()
+  set(prefix_maps
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+  target_compile_options(pile_trick_flags INTERFACE ${prefix_maps})
+  target_link_options(pile_trick_flags INTERFACE ${prefix_maps})
+  list(APPEND pile_trick_uses "source and build folders mapped to .")
 endif()
 
 # Optimised builds of the program see it whole where the toolchain can:
