@@ -7,6 +7,14 @@
 # The manual page is dated by the newest release.
 configure_file(doc/pile_trick.6.in pile_trick.6 @ONLY)
 
+# titled(text): the plain-text READMEs' title, PILE_TRICK_TITLE, and its
+# underline, PILE_TRICK_UNDERLINE, as long as the title.
+macro(titled text)
+  set(PILE_TRICK_TITLE "${text}")
+  string(LENGTH "${text}" length)
+  string(REPEAT "=" ${length} PILE_TRICK_UNDERLINE)
+endmacro()
+
 # The source release (the package_source target): the tracked files of
 # the commit, made by cmake/source-release.cmake rather than by cpack,
 # whose source packages hold the work tree.  (Its source configuration
@@ -44,6 +52,7 @@ if(WIN32)
     message(FATAL_ERROR "the Windows zip holds the manual, which mandoc makes "
                         "(Debian: apt-get install mandoc)")
   endif()
+  titled("pile_trick ${PROJECT_VERSION} for Windows")
   configure_file(doc/README-windows.txt README.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS pile_trick RUNTIME DESTINATION .)
@@ -55,6 +64,10 @@ if(WIN32)
   include(CPack)
   return()
 endif()
+
+# Installing and packing take what is built, and build nothing more:
+# cpack after building the program alone does not build the tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 include(GNUInstallDirs)
 # The documents go under the package's name, as distributions name it,
@@ -94,19 +107,25 @@ install(FILES doc/pile_trick.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/ap
 install(DIRECTORY doc/icons/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
 install(FILES ${PROJECT_BINARY_DIR}/pile_trick.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
-install(FILES LICENSE README.md doc/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md doc/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(PILE_TRICK_INSTALL_LICENSE)
+  install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 # The Debian package rearranges that install as Debian Policy has it, in
 # cmake/debian-layout.cmake, and the tarball (cpack -G TGZ) lays it out
-# flat, in cmake/portable-layout.cmake; cpack runs each for its own.
+# flat, in cmake/portable-layout.cmake, packed as root's by
+# cmake/portable-owner.cmake; cpack runs each for its own.
 find_program(GZIP gzip)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian-layout.cmake
                             ${PROJECT_SOURCE_DIR}/cmake/portable-layout.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/portable-owner.cmake)
 set(CPACK_PILE_TRICK_GZIP ${GZIP})
 set(CPACK_PILE_TRICK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PILE_TRICK_BINARY_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_PILE_TRICK_OBJDUMP ${CMAKE_OBJDUMP})
 string(TOLOWER ${CMAKE_SYSTEM_PROCESSOR} PILE_TRICK_PROCESSOR)
+titled("pile_trick ${PROJECT_VERSION} for any ${PILE_TRICK_PROCESSOR} Linux")
 configure_file(doc/README-linux.txt README-linux.txt @ONLY)
 set(CPACK_PACKAGE_FILE_NAME pile_trick-${PROJECT_VERSION}-linux-${PILE_TRICK_PROCESSOR})
 foreach(dir IN ITEMS BINDIR MANDIR DOCDIR)

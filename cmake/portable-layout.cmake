@@ -19,10 +19,12 @@ if(needs)
                       "cmake --preset portable")
 endif()
 
+# The licence's notice goes with every copy, whether the install has it
+# or not.
 set(files
   ${program}
   ${usr}/${CPACK_PILE_TRICK_MANDIR}/man6/pile_trick.6
-  ${usr}/${CPACK_PILE_TRICK_DOCDIR}/LICENSE)
+  ${CPACK_PILE_TRICK_SOURCE_DIR}/LICENSE)
 set(flat ${top}.flat)
 file(REMOVE_RECURSE ${flat})
 file(COPY ${files} DESTINATION ${flat})

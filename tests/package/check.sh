@@ -113,6 +113,112 @@ hardening() {
   shown hardening-check "${skip[@]}" "$prefix/bin/pile_trick"
 }
 
+# Where the distribution keeps the licence in a place of its own, the
+# install leaves it out, and the rest stays.
+license_left_out() {
+  local build=$WORK/no-license
+  rm -rf "$build"
+  shown cmake -S "$SOURCE" -B "$build" -DBUILD_TESTING=OFF -DPILE_TRICK_INSTALL_LICENSE=OFF
+  shown cmake --build "$build"
+  shown cmake --install "$build" --prefix "$build/prefix"
+  test -f "$build/prefix/share/doc/pile-trick/README.md" || fail "README.md not installed"
+  test ! -e "$build/prefix/share/doc/pile-trick/LICENSE" || fail "LICENSE installed all the same"
+}
+
+# cpack after building the program alone packs it, and builds nothing
+# more: not the tests, which the build has.
+packs_only_what_is_built() {
+  local build=$WORK/program-alone
+  rm -rf "$build"
+  shown cmake -S "$SOURCE" -B "$build" -DBUILD_TESTING=ON -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=OFF
+  shown cmake --build "$build" --target pile_trick
+  (cd "$build" && shown cpack -G DEB -B "$build/deb")
+  test -f "$(echo "$build"/deb/pile-trick_*.deb)" || fail "no package made"
+  test ! -e "$build/tests/pile_trick_tests" || fail "packing built the tests"
+}
+
+# --- a cross build by the packager's own means --------------------------
+# As debhelper configures one: CMAKE_SYSTEM_NAME, CMAKE_SYSTEM_PROCESSOR
+# and the cross compilers, and no toolchain file of the project's.
+packagers_cross() {
+  local build=$WORK/cross/$1
+  shift
+  rm -rf "$build"
+  mkdir -p "$WORK/cross"
+  cmake -S "$SOURCE" -B "$build" -DBUILD_TESTING=ON -DCMAKE_SYSTEM_NAME=Linux \
+    -DCMAKE_C_COMPILER=aarch64-linux-gnu-gcc -DCMAKE_CXX_COMPILER=aarch64-linux-gnu-g++ "$@" 2>&1
+}
+
+# With qemu-user installed, the suite is registered, to run under it.
+cross_finds_its_emulator() {
+  local said listed
+  command -v aarch64-linux-gnu-g++ > /dev/null && command -v qemu-aarch64 > /dev/null ||
+    { echo "no aarch64-linux-gnu-g++ or qemu-aarch64"; exit 77; }
+  said=$(packagers_cross aarch64 -DCMAKE_SYSTEM_PROCESSOR=aarch64) ||
+    { printf '%s\n' "$said"; fail "configuring the cross build"; }
+  listed=$(ctest --test-dir "$WORK/cross/aarch64" -N)
+  has_line "$listed" '  Test #2: Suite.ListsItsTests' || { printf '%s\n' "$listed"; fail "no suite registered"; }
+  has "$(< "$WORK/cross/aarch64/tests/CTestTestfile.cmake")" qemu-aarch64 ||
+    fail "the suite does not run under qemu-aarch64"
+}
+
+# With no emulator for the processor, configuring stops and says what to do.
+cross_without_emulator_stops() {
+  local said
+  command -v aarch64-linux-gnu-g++ > /dev/null || { echo "no aarch64-linux-gnu-g++"; exit 77; }
+  ! said=$(packagers_cross none -DCMAKE_SYSTEM_PROCESSOR=no-such-processor) ||
+    { printf '%s\n' "$said"; fail "configured, with no emulator for its tests"; }
+  has "$said" "apt-get install --no-install-recommends qemu-user" && has "$said" CMAKE_CROSSCOMPILING_EMULATOR ||
+    { printf '%s\n' "$said"; fail "it does not say to install qemu-user or name an emulator"; }
+}
+
+# --- the portable tarball ---------------------------------------------
+# uname -m's name on the machines the tarball is for, by Debian's.
+tarball=$WORK/tgz/pile_trick-$VERSION-linux-$(case $ARCH in
+  amd64) echo x86_64 ;; arm64) echo aarch64 ;; armhf) echo armv6l ;; i386) echo i686 ;; *) echo "$ARCH" ;;
+esac).tar.gz
+
+# Packed by a user other than root where a user namespace can make one,
+# so that a tarball owned by root is not so by chance of who packed it.
+make_tarball() {
+  local packer=(unshare --user --map-user=1234 --map-group=1234)
+  "${packer[@]}" true 2> /dev/null || packer=()
+  rm -rf "$WORK/tgz"
+  (cd "$BUILD" && shown "${packer[@]}" cpack -G TGZ -B "$WORK/tgz")
+  test -f "$tarball" || fail "not made: $tarball (made: $(ls "$WORK/tgz"))"
+  mkdir "$WORK/tgz/unpacked"
+  tar -xzf "$tarball" -C "$WORK/tgz/unpacked" --no-same-owner
+}
+
+# underlines_fit FILE: each line of = or - under a title is as long as it.
+underlines_fit() {
+  awk 'length($0) > 2 && /^(=+|-+)$/ && length($0) != length(above) {
+         printf "%s: \"%s\" underlined by %d\n", FILENAME, above, length($0); bad = 1 }
+       { above = $0 } END { exit bad }' "$1" || fail "underlines of the wrong length"
+}
+
+# Its four files, owned by root, the program stripped, the README's
+# title underlined to its length.
+tarball_contents() {
+  local top listed owners
+  top=$(basename "$tarball" .tar.gz)
+  listed=$(tar -tzf "$tarball" | grep -v '/$' | LC_ALL=C sort | tr '\n' ' ')
+  [ "$listed" = "$top/LICENSE $top/README.txt $top/pile_trick $top/pile_trick.6 " ] ||
+    fail "the tarball holds: $listed"
+  owners=$(tar --numeric-owner -tvzf "$tarball" | awk '{ print $2 }' | sort -u)
+  [ "$owners" = 0/0 ] || fail "its files are owned by $owners, not root (0/0)"
+  ! has "$(readelf -S "$WORK/tgz/unpacked/$top/pile_trick")" .symtab || fail "the program is not stripped"
+  underlines_fit "$WORK/tgz/unpacked/$top/README.txt"
+}
+
+# A whole game of the unpacked program, under the build's emulator.
+tarball_plays() {
+  local emulator
+  read -r -a emulator <<< "${EMULATOR:-}"
+  shown sh "$SOURCE/tests/whole_game.sh" "${emulator[@]}" \
+    "$WORK/tgz/unpacked/$(basename "$tarball" .tar.gz)/pile_trick"
+}
+
 # --- the Debian package -----------------------------------------------
 # elf_kind FILE: its ELF class and machine, read from its header (as
 # "ELF32 ARM"), in words no tool's version can change.
@@ -287,9 +393,54 @@ zip_contents() {
     fail "the zip holds: $(ls "$unzipped")"
   has "$(< "$unzipped/manual.html")" 'id="HOW_IT_WORKS"' || fail "the zip's manual lacks HOW IT WORKS"
   has "$(< "$unzipped/README.txt")" manual.html || fail "the zip's README.txt does not point to its manual"
+  underlines_fit <(tr -d '\r' < "$unzipped/README.txt")
   ! has "$("$OBJDUMP" -h "$unzipped/pile_trick.exe")" debug || fail "pile_trick.exe in the zip is not stripped"
   for text in LICENSE.txt README.txt; do
     ! grep -qv $'\r$' "$unzipped/$text" || fail "$text in the zip has lines without Windows' line ends"
+  done
+}
+
+# --- the flags each kind of build is given, a table of cases ------------
+# flags_decided CASE ITEM...: the case configured in a folder of its own,
+# and the flags it gives read from the build files (the program's compile
+# line, the program's link line), where the packager's own count too.
+# Settings: cxx:CXXFLAGS ld:LDFLAGS preset:NAME arg:CMAKE_ARGUMENT, and
+# needs:PROGRAM, without which the case is skipped.  Checks: compile:FLAG
+# and link:FLAG there exactly once, nocompile:FLAG and nolink:FLAG not at
+# all.  (tests/package/CMakeLists.txt holds the table.)
+flags_decided() {
+  local build=$WORK/decided/$1 cxx= ld= args=() checks=() item flag words count
+  shift
+  for item; do
+    case $item in
+      cxx:*) cxx=${item#cxx:} ;;
+      ld:*) ld=${item#ld:} ;;
+      preset:*) args+=(--preset "${item#preset:}") ;;
+      arg:*) args+=("${item#arg:}") ;;
+      needs:*) command -v "${item#needs:}" > /dev/null || { echo "no ${item#needs:}"; exit 77; } ;;
+      *) checks+=("$item") ;;
+    esac
+  done
+  rm -rf "$build"
+  mkdir -p "$WORK/decided"
+  CXXFLAGS=$cxx LDFLAGS=$ld cmake -S "$SOURCE" -B "$build" -G "Unix Makefiles" -DBUILD_TESTING=OFF \
+    "${args[@]}" > "$build.configure.log" 2>&1 ||
+    { cat "$build.configure.log" >&2; fail "configuring $build"; }
+  local compile link
+  compile=$(sed -n 's/^CXX_\(FLAGS\|DEFINES\) = //p' "$build/CMakeFiles/pile_trick.dir/flags.make")
+  link=$(< "$build/CMakeFiles/pile_trick.dir/link.txt")
+  for item in "${checks[@]}"; do
+    flag=${item#*:}
+    case $item in
+      compile:* | nocompile:*) words=$compile ;;
+      link:* | nolink:*) words=$link ;;
+      *) fail "no such check: $item" ;;
+    esac
+    count=$(tr ' ' '\n' <<< "$words" | grep -cxF -- "$flag" || true)
+    case $item in
+      no*) [ "$count" -eq 0 ] || fail "${item#no}: given, in: $words" ;;
+      *) [ "$count" -eq 1 ] || fail "$item: given $count times, in: $words" ;;
+    esac
   done
 }
 
@@ -423,4 +574,4 @@ reproducible() {
   cmp "$(echo "$repro"/build-of-one/deb/*.deb)" "$(echo "$repro"/build-of-elsewhere-two/deb/*.deb)"
 }
 
-"$1"
+"$@"
