@@ -3,9 +3,12 @@
 #include "trick.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -77,6 +80,25 @@ TEST_F(ShowAgain, ReseedsFromTheClockAndTakes594Values)
         printed_by([&] { show_again(given); });
         next = std::rand();
     });
+    EXPECT_TRUE(some_second_of(span, [&](unsigned seed) { return next == rand_at(seed, 595); }))
+        << none_explains(span);
+}
+
+// The second re-deal's disguise comes from the clock as it is then, not
+// from a seed kept from the first: with a second between the calls, as a
+// player takes, the later call's draws follow the later second.
+TEST_F(ShowAgain, TakesTheClockAfreshAtEachCall)
+{
+    printed_by([&] { show_again(given); });
+    const std::time_t first = std::time(nullptr);
+    while (std::time(nullptr) == first)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    int next = 0;
+    const clock_span span = seconds_spanned_by([&] {
+        printed_by([&] { show_again(given); });
+        next = std::rand();
+    });
+    ASSERT_GT(span.first, static_cast<unsigned>(first));
     EXPECT_TRUE(some_second_of(span, [&](unsigned seed) { return next == rand_at(seed, 595); }))
         << none_explains(span);
 }
