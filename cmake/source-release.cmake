@@ -29,9 +29,17 @@ if(NOT GIT OR NOT GZIP)
   message(FATAL_ERROR "a source release needs git and gzip (Debian: apt-get install git gzip)")
 endif()
 execute_process(COMMAND ${GIT} -C ${SOURCE} status --porcelain --untracked-files=no
-                OUTPUT_VARIABLE changed OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "a source release is made from a git checkout; ${SOURCE} is none")
+                OUTPUT_VARIABLE changed OUTPUT_STRIP_TRAILING_WHITESPACE
+                ERROR_VARIABLE said ERROR_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+# git refuses a checkout that another user owns (its "dubious
+# ownership"), as a copy unpacked or mounted from elsewhere may be.
+if(failed AND said MATCHES "safe\\.directory")
+  message(FATAL_ERROR "git refuses to read ${SOURCE}: another user owns it.  If you trust "
+                      "it, let git read it (git config --global --add safe.directory ${SOURCE}) "
+                      "and make the release again.  git said:\n${said}")
+elseif(failed)
+  message(FATAL_ERROR "a source release is made from a git checkout; ${SOURCE} is none "
+                      "(git said: ${said})")
 endif()
 if(changed)
   message(FATAL_ERROR "not made: these tracked files differ from the commit; "

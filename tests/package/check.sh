@@ -375,6 +375,21 @@ source_refuses_changes() {
   [ -z "$(ls -A "$clone/out")" ] || fail "a refused release left: $(ls -A "$clone/out")"
 }
 
+# A checkout git refuses, as one another user owns: the release says why,
+# and how to let git read it, and makes nothing.  (git's own test switch
+# plays the other owner; no setting of the machine's lets it pass.)
+source_says_why_git_refuses() {
+  need_git
+  local out=$WORK/refused said
+  rm -rf "$out"
+  mkdir "$out"
+  ! said=$(GIT_TEST_ASSUME_DIFFERENT_OWNER=1 GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null \
+           cmake -DSOURCE="$SOURCE" -DOUTPUT="$out" -P "$script" 2>&1) || fail "a release was made"
+  has "$said" "git config --global --add safe.directory $SOURCE" ||
+    { printf '%s\n' "$said"; fail "it does not say how to let git read the checkout"; }
+  [ -z "$(ls -A "$out")" ] || fail "a refused release left: $(ls -A "$out")"
+}
+
 # --- the Windows zip ----------------------------------------------------
 zip_dir=$WORK/zip
 
