@@ -385,6 +385,8 @@ source_says_why_git_refuses() {
   mkdir "$out"
   ! said=$(GIT_TEST_ASSUME_DIFFERENT_OWNER=1 GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null \
            cmake -DSOURCE="$SOURCE" -DOUTPUT="$out" -P "$script" 2>&1) || fail "a release was made"
+  has "$said" "another user owns it" && ! has "$said" "is none" ||
+    { printf '%s\n' "$said"; fail "it does not say that git refuses the checkout"; }
   has "$said" "git config --global --add safe.directory $SOURCE" ||
     { printf '%s\n' "$said"; fail "it does not say how to let git read the checkout"; }
   [ -z "$(ls -A "$out")" ] || fail "a refused release left: $(ls -A "$out")"
