@@ -50,10 +50,38 @@ test_figures() {
   figures+=("$passed tests passed, $skipped skipped")
 }
 
-# run_tests DIR: the whole suite, its output in DIR.test.log.
+# run_tests DIR: the whole suite, its output in DIR.test.log; a build
+# of the GoogleTest suite must have registered every block of it.
 run_tests() {
   logged "$1.test.log" ctest --test-dir "$1" --output-on-failure --no-tests=error
   test_figures "$1.test.log"
+  if compgen -G "$1/tests/pile_trick_tests*" > /dev/null; then
+    every_block_registered tests "$(ctest --test-dir "$1" -N)"
+  fi
+}
+
+# every_block_registered SOURCES LISTED: each TEST, TEST_F and TEST_P of
+# SOURCES/*_test.cpp is a test that ctest LISTED (as ctest -N lists
+# them), a parameterised one under any instance: a file left out of the
+# suite, or a discovery that lost some, is no pass.
+every_block_registered() {
+  local block missing=()
+  while read -r block; do
+    grep -qE ": ([A-Za-z0-9_]+/)?$block(/|\$)" <<< "$2" || missing+=("$block")
+  done < <(cat "$1"/*_test.cpp | tr '\n' ' ' |
+           grep -oE 'TEST(_F|_P)?\( *[A-Za-z0-9_]+, *[A-Za-z0-9_]+ *\)' |
+           sed -E 's/^TEST(_F|_P)?\( *([A-Za-z0-9_]+), *([A-Za-z0-9_]+) *\)$/\2.\3/')
+  [ ${#missing[@]} -eq 0 ] || fail "test blocks not registered: ${missing[*]}"
+}
+
+# engines_listed LISTED: the web tests of each of the three engines are
+# among the tests ctest LISTED: an engine left out, as its browser was
+# missing, is no pass.
+engines_listed() {
+  local engine
+  for engine in chromium firefox webkit; do
+    has "$1" "Web.$engine.typed" || fail "the web tests left out $engine"
+  done
 }
 
 # build_and_test PRESET DIR [cmake args]: configured, built and tested.
@@ -74,6 +102,53 @@ unmount_under() {
   local point
   awk -v dir="$1" '$2 == dir || index($2, dir "/") == 1 { print $2 }' /proc/mounts | sort -r |
     while read -r point; do umount "$point" || umount -l "$point"; done
+}
+
+# run_stages NAME...: each stage_NAME, in order, with its one line of
+# figures and time, then "all checks passed".  A stage named in beside
+# runs beside those that follow it, in a process group of its own
+# (stopped if the run fails, by stop_beside), and is awaited at the end:
+# its failure fails the run as any other does.
+beside=()
+beside_group=
+beside_name=
+run_stages() {
+  local name last=${*: -1} status=0
+  for name; do
+    if [ "$name" != "$last" ] && has_line "$(printf '%s\n' "${beside[@]}")" "$name"; then
+      mkdir -p build-ci
+      set -m
+      run_stage "$name" > "build-ci/$name.out" 2>&1 &
+      beside_group=$!
+      beside_name=$name
+      set +m
+      echo "-- $name: started, beside the stages that follow"
+      continue
+    fi
+    run_stage "$name"
+  done
+  if [ -n "$beside_group" ]; then
+    wait "$beside_group" || status=$?
+    beside_group=
+    cat "build-ci/$beside_name.out"
+    [ "$status" -eq 0 ] || fail "$beside_name"
+  fi
+  echo "all checks passed"
+}
+stop_beside() { [ -z "$beside_group" ] || kill -- "-$beside_group" 2> /dev/null || true; }
+
+# run_stage NAME: the stage, then its one line of figures and time.
+# Ninja keeps every core busy where Makefiles wait for GoogleTest: chosen
+# once provisioning has had its chance to install it.
+run_stage() {
+  local started=$SECONDS
+  figures=()
+  if [ "$1" != provision ] && [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja > /dev/null; then
+    export CMAKE_GENERATOR=Ninja
+  fi
+  "stage_$1"
+  figures+=("$((SECONDS - started)) s")
+  report "$1"
 }
 
 # report NAME: the stage's one line.

@@ -85,8 +85,7 @@ stage_debian11() {
   dir=$(stage_dir debian11)
   build=$dir/build
   build_and_test portable "$build"
-  (cd "$build" && logged "$dir/cpack.log" cpack -G TGZ -B "$dir/tgz")
-  tarball=$(echo "$dir"/tgz/pile_trick-*-linux-x86_64.tar.gz)
+  tarball=$(echo "$build"/tests/package/tgz/pile_trick-*-linux-x86_64.tar.gz)
   tree=$dir/tree
   make_tree bullseye "$tree"
   tar -xzf "$tarball" -C "$tree/home/player" --no-same-owner

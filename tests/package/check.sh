@@ -152,8 +152,10 @@ packagers_cross() {
 # With qemu-user installed, the suite is registered, to run under it.
 cross_finds_its_emulator() {
   local said listed
-  command -v aarch64-linux-gnu-g++ > /dev/null && command -v qemu-aarch64 > /dev/null ||
-    { echo "no aarch64-linux-gnu-g++ or qemu-aarch64"; exit 77; }
+  if ! command -v aarch64-linux-gnu-g++ > /dev/null || ! command -v qemu-aarch64 > /dev/null; then
+    echo "no aarch64-linux-gnu-g++ or qemu-aarch64"
+    exit 77
+  fi
   said=$(packagers_cross aarch64 -DCMAKE_SYSTEM_PROCESSOR=aarch64) ||
     { printf '%s\n' "$said"; fail "configuring the cross build"; }
   listed=$(ctest --test-dir "$WORK/cross/aarch64" -N)
@@ -168,8 +170,11 @@ cross_without_emulator_stops() {
   command -v aarch64-linux-gnu-g++ > /dev/null || { echo "no aarch64-linux-gnu-g++"; exit 77; }
   ! said=$(packagers_cross none -DCMAKE_SYSTEM_PROCESSOR=no-such-processor) ||
     { printf '%s\n' "$said"; fail "configured, with no emulator for its tests"; }
-  has "$said" "apt-get install --no-install-recommends qemu-user" && has "$said" CMAKE_CROSSCOMPILING_EMULATOR ||
-    { printf '%s\n' "$said"; fail "it does not say to install qemu-user or name an emulator"; }
+  if ! has "$said" "apt-get install --no-install-recommends qemu-user" ||
+     ! has "$said" CMAKE_CROSSCOMPILING_EMULATOR; then
+    printf '%s\n' "$said"
+    fail "it does not say to install qemu-user or name an emulator"
+  fi
 }
 
 # --- the portable tarball ---------------------------------------------
@@ -385,8 +390,10 @@ source_says_why_git_refuses() {
   mkdir "$out"
   ! said=$(GIT_TEST_ASSUME_DIFFERENT_OWNER=1 GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null \
            cmake -DSOURCE="$SOURCE" -DOUTPUT="$out" -P "$script" 2>&1) || fail "a release was made"
-  has "$said" "another user owns it" && ! has "$said" "is none" ||
-    { printf '%s\n' "$said"; fail "it does not say that git refuses the checkout"; }
+  if ! has "$said" "another user owns it" || has "$said" "is none"; then
+    printf '%s\n' "$said"
+    fail "it does not say that git refuses the checkout"
+  fi
   has "$said" "git config --global --add safe.directory $SOURCE" ||
     { printf '%s\n' "$said"; fail "it does not say how to let git read the checkout"; }
   [ -z "$(ls -A "$out")" ] || fail "a refused release left: $(ls -A "$out")"
@@ -426,7 +433,7 @@ zip_contents() {
 # and link:FLAG there exactly once, nocompile:FLAG and nolink:FLAG not at
 # all.  (tests/package/CMakeLists.txt holds the table.)
 flags_decided() {
-  local build=$WORK/decided/$1 cxx= ld= args=() checks=() item flag words count
+  local build=$WORK/decided/$1 cxx='' ld='' args=() checks=() item flag words count
   shift
   for item; do
     case $item in

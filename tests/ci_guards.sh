@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# CI's own guards, each run on a fault planted for it in a scratch folder,
+# where it must fail, and on the same case without the fault, where it
+# must pass: a guard that cannot fail guards nothing.
+#   bash ci_guards.sh NAME SCRATCH_DIR
+# The guards are .ci/lib.sh's functions, .ci/lint and tests/wine_run.sh.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+name=$1
+scratch=$2
+rm -rf "$scratch"
+mkdir -p "$scratch"
+cd "$scratch"
+# lib.sh's helpers, as .ci/run has them, with the scratch folder as root.
+# shellcheck disable=SC2034 # root is lib.sh's
+root=$scratch
+# shellcheck source=.ci/lib.sh
+. "$source_dir/.ci/lib.sh"
+
+broken() { echo "BROKEN GUARD: $*" >&2; exit 1; }
+# fails SAYS COMMAND...: the command, in a subshell, must fail and say SAYS.
+fails() {
+  local says=$1 said
+  shift
+  if said=$("$@" 2>&1); then
+    printf '%s\n' "$said"
+    broken "passed on the planted fault: $*"
+  fi
+  has "$said" "$says" || { printf '%s\n' "$said"; broken "failed without saying \"$says\": $*"; }
+}
+# passes COMMAND...: the same guard on the case without the fault.
+passes() {
+  local said
+  said=$("$@" 2>&1) || { printf '%s\n' "$said"; broken "failed where nothing is wrong: $*"; }
+}
+
+# A step that fails with its words in a log: shown, and failing.
+logged_failure_is_shown() {
+  fails "the step said this" logged "$scratch/step.log" sh -c 'echo "the step said this"; exit 3'
+  passes logged "$scratch/step.log" true
+}
+
+# A build with no tests registered fails its test run.
+no_tests_fail() {
+  mkdir empty
+  : > empty/CTestTestfile.cmake
+  fails "No tests were found" run_tests "$scratch/empty"
+}
+
+# A test block that ctest did not list fails the stage.
+unregistered_block_fails() {
+  mkdir sources
+  printf 'TEST(Alpha, One) {}\nTEST_P(Beta,\n       Two) {}\n' > sources/planted_test.cpp
+  fails "Beta.Two" every_block_registered sources "  Test #1: Alpha.One"
+  passes every_block_registered sources "$(printf '  Test #1: Alpha.One\n  Test #2: Ins/Beta.Two/0')"
+}
+
+# Configure's warning fails the stage.
+configure_warning_fails() {
+  local warns
+  mkdir project
+  printf '{"version": 3, "configurePresets": [{"name": "planted"}]}\n' > project/CMakePresets.json
+  for warns in ON OFF; do
+    # shellcheck disable=SC2016 # CMake's variable, not the shell's
+    printf '%s\n' 'cmake_minimum_required(VERSION 3.21)' 'project(planted NONE)' \
+      'set(asked "${PILE_TRICK_WARNINGS_AS_ERRORS}")' \
+      "if($warns)" '  message(WARNING "planted")' 'endif()' > project/CMakeLists.txt
+    rm -rf project/build
+    if [ "$warns" = ON ]; then
+      (cd project && fails "configuring planted warned" configure planted "$scratch/project/build")
+    else
+      (cd project && passes configure planted "$scratch/project/build")
+    fi
+  done
+}
+
+# A stage run beside the others (the fuzzer) that fails fails the run,
+# which then never says that all checks passed.
+failure_beside_fails_the_run() {
+  # shellcheck disable=SC2317 # called by run_stages
+  stage_beside() { [ "$outcome" = pass ] || fail "the planted fault"; }
+  # shellcheck disable=SC2317
+  stage_after() { figures+=("after"); }
+  # shellcheck disable=SC2034 # run_stages reads it
+  beside=(beside)
+  local said outcome=fault
+  if said=$(run_stages beside after 2>&1) || has "$said" "all checks passed"; then
+    printf '%s\n' "$said"
+    broken "a failure beside the other stages did not fail the run"
+  fi
+  outcome=pass
+  said=$(run_stages beside after 2>&1) || { printf '%s\n' "$said"; broken "a passing run failed"; }
+  has "$said" "all checks passed" || { printf '%s\n' "$said"; broken "a passing run did not end"; }
+}
+
+# The web tests of an engine left out, as its browser was missing.
+engine_left_out_fails() {
+  local all
+  all=$(printf '  Test #%d: Web.%s.typed\n' 1 chromium 2 firefox 3 webkit)
+  fails "left out firefox" engines_listed "$(grep -v firefox <<< "$all")"
+  passes engines_listed "$all"
+}
+
+# Wine may be started again only where it ended before the program's
+# main, with no output; a test that failed after it is never run twice.
+wine_retries_only_early_ends() {
+  local wine=$scratch/wine calls=$scratch/calls status
+  # A stand-in for Wine: it counts its calls and ends as the case says:
+  # after_main fails as a failed test does; before_main ends silent the
+  # first time only.
+  # shellcheck disable=SC2016 # the stand-in's own variables
+  printf '%s\n' '#!/bin/sh' "echo call >> '$calls'" \
+    'case $1 in' \
+    "  after_main) echo '[==========] Running 1 test'; exit 1 ;;" \
+    "  before_main) [ \"\$(wc -l < '$calls')\" -gt 1 ] || exit 3; echo '[  PASSED  ] 1 test.' ;;" \
+    'esac' > "$wine"
+  chmod +x "$wine"
+  status=0
+  sh "$source_dir/tests/wine_run.sh" "$scratch/retries.log" "$wine" after_main > /dev/null 2>&1 || status=$?
+  [ "$status" -eq 1 ] || broken "a failed test ended with $status, not its own 1"
+  [ "$(wc -l < "$calls")" -eq 1 ] || broken "a failed test was run again"
+  [ ! -s "$scratch/retries.log" ] || broken "a failed test was counted as a retry"
+  rm -f "$calls"
+  sh "$source_dir/tests/wine_run.sh" "$scratch/retries.log" "$wine" before_main > /dev/null 2>&1 ||
+    broken "a start that ended before main was not made again"
+  [ "$(wc -l < "$calls")" -eq 2 ] || broken "a start that ended before main was not made exactly twice"
+  [ "$(wc -l < "$scratch/retries.log")" -eq 1 ] || broken "the retry was not counted"
+}
+
+# Lint holds the program's code to C++11 and the tests to C++17: in a
+# copy of the sources, a C++14 function in the program, then a C++20 one
+# in a test, fail it.
+lint_holds_the_standards() {
+  command -v g++ > /dev/null || { echo "no g++"; exit 77; }
+  local tree=$scratch/tree
+  mkdir -p "$tree/.ci"
+  cp "$source_dir/.ci/lint" "$tree/.ci/"
+  cp -r "$source_dir/grid" "$source_dir/trick" "$source_dir/tests" "$tree/"
+  passes "$tree/.ci/lint" --standards
+  echo 'auto planted() { return 1; }' >> "$tree/trick/main.cpp"
+  fails "planted" "$tree/.ci/lint" --standards
+  cp "$source_dir/trick/main.cpp" "$tree/trick/"
+  echo 'consteval int planted() { return 1; }' >> "$tree/tests/grid_test.cpp"
+  fails "planted" "$tree/.ci/lint" --standards
+}
+
+"$name"
