@@ -429,7 +429,9 @@ zip_contents() {
 # and the flags it gives read from the build files (the program's compile
 # line, the program's link line), where the packager's own count too.
 # Settings: cxx:CXXFLAGS ld:LDFLAGS preset:NAME arg:CMAKE_ARGUMENT, and
-# needs:PROGRAM, without which the case is skipped.  Checks: compile:FLAG
+# needs:PROGRAM, without which the case is skipped; in CXXFLAGS,
+# @FORTIFIED@ names a header that sets _FORTIFY_SOURCE, as a compiler
+# that fortifies by itself does (Ubuntu's).  Checks: compile:FLAG
 # and link:FLAG there exactly once, nocompile:FLAG and nolink:FLAG not at
 # all.  (tests/package/CMakeLists.txt holds the table.)
 flags_decided() {
@@ -437,7 +439,7 @@ flags_decided() {
   shift
   for item; do
     case $item in
-      cxx:*) cxx=${item#cxx:} ;;
+      cxx:*) cxx=${item#cxx:} cxx=${cxx//@FORTIFIED@/$WORK/decided/fortified.h} ;;
       ld:*) ld=${item#ld:} ;;
       preset:*) args+=(--preset "${item#preset:}") ;;
       arg:*) args+=("${item#arg:}") ;;
@@ -447,6 +449,7 @@ flags_decided() {
   done
   rm -rf "$build"
   mkdir -p "$WORK/decided"
+  echo '#define _FORTIFY_SOURCE 2' > "$WORK/decided/fortified.h"
   CXXFLAGS=$cxx LDFLAGS=$ld cmake -S "$SOURCE" -B "$build" -G "Unix Makefiles" -DBUILD_TESTING=OFF \
     "${args[@]}" > "$build.configure.log" 2>&1 ||
     { cat "$build.configure.log" >&2; fail "configuring $build"; }
