@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
-# The page Emscripten puts the program in: web/page.html with the manual,
-# made from the manual page by mandoc, and the licence filled in.
+# The page Emscripten puts the program in: web/page.html with the reader
+# of the program's screens (web/screens.js), the manual, made from the
+# manual page by mandoc, and the licence filled in.
 #   cmake -DMANDOC=mandoc -DMANUAL=pile_trick.6 -DLICENSE=LICENSE -DVERSION=x.y.z
-#         -DTEMPLATE=web/page.html -DOUTPUT=page.html -P page.cmake
+#         -DSCREENS=web/screens.js -DTEMPLATE=web/page.html -DOUTPUT=page.html -P page.cmake
 cmake_policy(VERSION 3.21)
 execute_process(COMMAND ${MANDOC} -Thtml -Ofragment ${MANUAL}
                 OUTPUT_VARIABLE PILE_TRICK_MANUAL COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${SCREENS} PILE_TRICK_SCREENS)
 file(READ ${LICENSE} PILE_TRICK_LICENCE)
 string(REPLACE "&" "&amp;" PILE_TRICK_LICENCE "${PILE_TRICK_LICENCE}")
 string(REPLACE "<" "&lt;" PILE_TRICK_LICENCE "${PILE_TRICK_LICENCE}")
