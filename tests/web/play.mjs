@@ -169,14 +169,27 @@ function player(tab) {
     },
     // A press of the pointer on an element: a click, a double click, a
     // tap or a double tap, brought into view first, as a person scrolls.
-    async press(id, { kind = 'mouse', count = 1, sends = null } = {}) {
+    async press(id, { kind = 'mouse', count = 1, sends = null, settle = true } = {}) {
       const box = await tab.evaluate(`(() => { const e = document.getElementById('${id}');
         const r = e.getBoundingClientRect();
         if (r.top < 0 || r.bottom > innerHeight) e.scrollIntoView({ block: 'center' });
         const s = e.getBoundingClientRect(); return [s.x + s.width / 2, s.y + s.height / 2]; })()`);
       await tab.point(kind, box[0], box[1], count);
       me.gave(sends ?? (/^pile[123]$/.test(id) ? `${id.slice(-1)}\n` : ''));
-      await me.settle();
+      if (settle) await me.settle();
+    },
+    // A tap (or click) on a number of the table on view, which answers
+    // its pile; where it lands is the number's middle.
+    async tapNumber(number, { kind = 'mouse', settle = true } = {}) {
+      const [x, y, pile] = await tab.evaluate(`(() => {
+        const cell = [...document.getElementById('screen').lastChild.querySelectorAll('[data-pile]')]
+          .find((c) => c.textContent.trim() === '${number}');
+        const r = cell.getClientRects()[0];
+        return [r.x + r.width / 4, r.y + r.height / 2, Number(cell.dataset.pile)]; })()`);
+      await tab.point(kind, x, y, 1);
+      me.gave(`${pile}\n`);
+      if (settle) await me.settle();
+      return pile;
     },
     focused: () => tab.evaluate('document.activeElement && document.activeElement.id'),
   };
@@ -231,18 +244,25 @@ async function named(tab) {
 // Each line that must not wrap, as how many lines it takes on the screen,
 // and the screen's text size: the rule and the table's rows on a
 // question screen, the elephant on the closing screen.
+// (The screen's text may be in several nodes: a table's piles are
+// elements of their own.)
 const layout = `(() => {
   const s = document.getElementById('screen');
   const page = s.lastChild;
-  const node = [...page.childNodes].find((n) => n.nodeType === Node.TEXT_NODE);
-  const [first, end] = node.data.startsWith(' Your number is :') ? [2, 17] : [0, 11];
+  const nodes = [];
+  const walk = document.createTreeWalker(page, NodeFilter.SHOW_TEXT);
+  for (let n = walk.nextNode(); n; n = walk.nextNode()) nodes.push(n);
+  const whole = nodes.map((n) => n.data).join('');
+  // The node and offset of a place in the screen's whole text.
+  const place = (at) => { for (const n of nodes) { if (at <= n.length) return [n, at]; at -= n.length; } };
+  const [first, end] = whole.startsWith(' Your number is :') ? [2, 17] : [0, 11];
   let at = 0;
   const counts = [];
-  node.data.split('\\n').forEach((line, i) => {
+  whole.split('\\n').forEach((line, i) => {
     if (i >= first && i < end) {
       const range = document.createRange();
-      range.setStart(node, at);
-      range.setEnd(node, at + line.length);
+      range.setStart(...place(at));
+      range.setEnd(...place(at + line.length));
       const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0)
         .map((r) => Math.round(r.top)));
       counts.push(tops.size);
@@ -332,6 +352,76 @@ const cases = {
     await me.press('pile3');
     await me.line('5');
     await compare(tab, me, clock, 'a game with a double click');
+  } },
+
+  // Taps too soon after a new table are left over from the last answer:
+  // a second tap 0.7 s after the first answers nothing, and the table
+  // says so; a tap once the table has been on view a second counts.
+  slow_double_tap: { window: desk, async play(tab, me) {
+    const calm = 'Not yet: look for your number in the new table, then tap its pile.';
+    await me.press('pile2', { settle: false });
+    check('nothing dims while the piles rest', await tab.evaluate(`(() => {
+      const pile = document.getElementById('pile1');
+      return [pile.getAttribute('aria-disabled'), getComputedStyle(pile).opacity]; })()`), ['true', '1']);
+    await new Promise((resolve) => setTimeout(resolve, 700));
+    await tab.point('mouse', ...(await tab.evaluate(`(() => { const r = document.getElementById('pile3')
+      .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`)), 1);
+    check('the word for a tap too soon', await tab.evaluate(text('calm')), calm);
+    check('the word in view', await tab.evaluate(visible('calm')), true);
+    await me.settle();
+    await question(tab, 2);
+    check('the word gone once a tap counts', (await me.press('pile1'), await tab.evaluate(text('calm'))), '');
+    await question(tab, 3);
+    // Typed answers are never held back, and a new table rests the piles
+    // afresh, however it came.
+    await me.type('1');
+    await tab.press([keys.enter]);
+    me.gave('\n');
+    await waitFor(tab, `${text('help')}.startsWith('To finish')`, 'the closing screen');
+    await me.line('q');
+    await compare(tab, me, clock, 'a game with a slow double tap');
+  } },
+
+  // The rest starts afresh with each new table, also one an answer typed
+  // brought: a tap at once after it does not count.
+  rest_afresh: { window: desk, async play(tab, me) {
+    await me.type('2');
+    await tab.press([keys.enter]);
+    me.gave('\n');
+    await waitFor(tab, `${text('help')}.startsWith('Question 2 of 3')`, 'question 2');
+    await tab.point('mouse', ...(await tab.evaluate(`(() => { const r = document.getElementById('pile1')
+      .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`)), 1);
+    check('a tap at once after a typed answer\'s new table', await tab.evaluate(text('calm')) !== '', true);
+    await me.settle();
+    await question(tab, 2);
+    await me.press('pile3');
+    await question(tab, 3);
+    await me.press('pile1');
+    await me.line('q');
+    await compare(tab, me, clock, 'a tap too soon after a typed answer');
+  } },
+
+  // Enter and Space on a pile button answer, and leave the focus on the
+  // piles, for the next answer by key.
+  keyboard_piles: { window: desk, async play(tab, me) {
+    await tab.evaluate("(() => { document.getElementById('pile2').focus(); return true; })()");
+    await tab.press([keys.enter]);
+    me.gave('2\n');
+    await me.settle();
+    await question(tab, 2);
+    check('the focus after Enter on a pile', await me.focused(), 'pile2');
+    await tab.evaluate("(() => { document.getElementById('pile3').focus(); return true; })()");
+    await tab.press([' ']);
+    me.gave('3\n');
+    await me.settle();
+    await question(tab, 3);
+    check('the focus after Space on a pile', await me.focused(), 'pile3');
+    await tab.press([keys.enter]);
+    me.gave('3\n');
+    await me.settle();
+    await named(tab);
+    await me.press('finish', { sends: 'q\n' });
+    await compare(tab, me, clock, 'a game by keys on the pile buttons');
   } },
 
   // Answers the program takes without a word: the page says they did
@@ -546,6 +636,27 @@ for (const [name, window] of Object.entries(sizes)) {
   } };
 }
 
+// A child at a phone taps the number itself, three times: the pile of
+// the column tapped answers, nothing marks the number, and the number
+// named is the one thought of.
+for (const name of ['360x640', '390x664']) {
+  cases[`tap_numbers_${name}`] = { window: sizes[name], async play(tab, me) {
+    const kind = tab.taps ? 'touch' : 'mouse';
+    let table = await question(tab, 1);
+    const secret = table[2][3];
+    for (const k of [1, 2, 3]) {
+      if (k > 1) table = await question(tab, k);
+      const pile = await me.tapNumber(secret, { kind });
+      check(`tap ${k}: the pile of the number tapped`, pile, pileOf(table, secret));
+    }
+    check('the number named, for a child who tapped it', await named(tab), secret);
+    check('nothing marks a number on the screen', await tab.evaluate(`[...document.querySelectorAll(
+      '#screen [data-pile]')].every((c) => !c.className && !c.getAttribute('style'))`), true);
+    await me.press('finish', { kind, sends: 'q\n' });
+    await compare(tab, me, clock, `a game of taps on the numbers at ${name}`);
+  } };
+}
+
 // Text twice the size: the table no smaller, and larger where there is
 // room; nothing to scroll sideways.
 for (const [name, window] of [['phone', sizes['360x640']], ['desk', sizes['1280x800']]]) {
@@ -632,7 +743,8 @@ async function main() {
   console.log(`${engine} ${caseName}: the page played as the native program does`);
 }
 
+// A case that stops on an error says too what failed before it.
 main().catch((error) => {
-  console.error(error.message);
+  console.error([...failures, error.message].join('\n'));
   process.exit(1);
 });
