@@ -541,7 +541,11 @@ const cases = {
     }
     const wrong = await named(tab);
     check('the number named after a mistake is another', wrong !== mine, true);
-    await second.press('look', { sends: '' });
+    // No: a kind word, and the look back, to find which answer missed.
+    await second.press('no', { sends: '' });
+    check('a kind word for No', /one answer must have named another pile/.test(
+      await tab.evaluate(text('reveal-says'))), true);
+    check('No leads to the look back', await tab.evaluate("!document.getElementById('lookback').hidden"), true);
     await tab.evaluate(`(() => { document.getElementById('mine-number').value = '${mine}'; return true; })()`);
     await second.press('mine-number', { sends: '' });
     await tab.press([keys.enter]);
@@ -652,8 +656,34 @@ for (const name of ['360x640', '390x664']) {
     check('the number named, for a child who tapped it', await named(tab), secret);
     check('nothing marks a number on the screen', await tab.evaluate(`[...document.querySelectorAll(
       '#screen [data-pile]')].every((c) => !c.className && !c.getAttribute('style'))`), true);
-    await me.press('finish', { kind, sends: 'q\n' });
-    await compare(tab, me, clock, `a game of taps on the numbers at ${name}`);
+    // The reveal: the program's number, large, and the question, its
+    // answers and Play again, all in view.
+    check('the number named large', await tab.evaluate(text('reveal-number')), String(secret));
+    const size = await tab.evaluate("parseFloat(getComputedStyle(document.getElementById('reveal-number')).fontSize)");
+    check(`the number named at ${size} px, 48 or more`, size >= 48, true);
+    check('the question asked', await tab.evaluate(text('reveal-question')), 'Is this your number?');
+    for (const id of ['screen', 'reveal-number', 'reveal-question', 'yes', 'no', 'again']) {
+      check(`the reveal: ${id} in view`, await tab.evaluate(visible(id)), true);
+    }
+    await me.press('yes', { kind, sends: '' });
+    check('a word of joy for Yes', /^Ta-da!/.test(await tab.evaluate(text('reveal-says'))), true);
+    // Play again, there and then: a fresh game, in the same page.
+    await tab.evaluate(`(() => { window.samePageForTest = true; setClockForTest(${clock + 5}); return true; })()`);
+    await me.press('again', { kind, sends: 'q\n' });
+    await waitFor(tab, `${text('help')}.startsWith('Question 1 of 3')`, 'a fresh game');
+    check('Play again starts a fresh game without reloading', await tab.evaluate('window.samePageForTest'), true);
+    check('the reveal gone in the fresh game', await tab.evaluate("document.getElementById('reveal').hidden"), true);
+    const next = player(tab);
+    await next.settle();
+    table = await question(tab, 1);
+    const another = table[0][0];
+    for (const k of [1, 2, 3]) {
+      if (k > 1) table = await question(tab, k);
+      await next.tapNumber(another, { kind });
+    }
+    check('the number named in the fresh game', await named(tab), another);
+    await next.press('finish', { kind, sends: 'q\n' });
+    await compare(tab, next, clock + 5, `a fresh game of taps at ${name}`);
   } };
 }
 
