@@ -606,7 +606,8 @@ for (const [name, window] of Object.entries(sizes)) {
     await tab.evaluate(`(() => { const field = document.getElementById('answer');
       window.fieldFocusedForTest = document.activeElement === field;
       field.addEventListener('focus', () => { window.fieldFocusedForTest = true; }); return true; })()`);
-    check('How to play before the first answer', await tab.evaluate(window.height >= 600 ? visible('how')
+    // (On a phone the table takes the room: How to play is below it.)
+    check('How to play before the first answer', await tab.evaluate(window.height >= 700 ? visible('how')
       : "document.getElementById('how').getBoundingClientRect().height > 0"), true);
     for (const k of [1, 2, 3]) {
       await question(tab, k);
@@ -648,8 +649,17 @@ for (const name of ['360x640', '390x664']) {
     const kind = tab.taps ? 'touch' : 'mouse';
     let table = await question(tab, 1);
     const secret = table[2][3];
+    const least = { '360x640': 18, '390x664': 19.5 }[name];
     for (const k of [1, 2, 3]) {
       if (k > 1) table = await question(tab, k);
+      // The table as large as its own lines allow, whole, and the piles'
+      // answers in view.
+      const got = await tab.evaluate(layout);
+      check(`question ${k}: the table at ${got.size} px, ${least} or more`, got.size >= least, true);
+      check(`question ${k}: each of the table's lines on one line`, got.counts, Array(11).fill(1));
+      for (const id of ['screen', 'pile1', 'pile2', 'pile3']) {
+        check(`question ${k}: ${id} in view`, await tab.evaluate(visible(id)), true);
+      }
       const pile = await me.tapNumber(secret, { kind });
       check(`tap ${k}: the pile of the number tapped`, pile, pileOf(table, secret));
     }
