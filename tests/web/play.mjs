@@ -488,11 +488,14 @@ const cases = {
       ${JSON.stringify(junk)}.repeat(${times});
       requestAnimationFrame(() => requestAnimationFrame(() => shown(true))); })`);
     console.log(`the paste shown in the field in ${Date.now() - pasted} ms`);
+    // (WebKit's field holds at most 524,288 characters: the rest of the
+    // paste never reaches the page.)
+    const held = junk.repeat(times).slice(0, await tab.evaluate("document.getElementById('answer').value.length"));
     // ... then sent: the page takes it in the press of Enter itself, which
     // the browser may answer only once it is done: the time counts from before.
     const started = Date.now();
     await tab.press([keys.enter]);
-    me.gave(`${junk.repeat(times)}\n`);
+    me.gave(`${held}\n`);
     await waitFor(tab, `${text('help')}.startsWith('That answer did not count')`, 'the paste to be read');
     const took = Date.now() - started;
     const heap = await tab.evaluate('performance.memory && performance.memory.usedJSHeapSize');
@@ -500,6 +503,14 @@ const cases = {
       (heap ? `, the page's script then holding ${Math.round(heap / 1e6)} MB` : ''));
     check(`a 10 MB paste read within ${deadlineMs} ms`, took <= deadlineMs, true);
     await me.settle();
+    // Its echo on view is bounded: its start, its end and its length;
+    // the table and the answers stay in view.
+    check('the echo of the paste', await tab.evaluate(`[...document.querySelectorAll('#screen .typed')]
+      .pop().textContent`), `${held.slice(0, 40)} … ${held.slice(-20)} ` +
+      `(${held.length.toLocaleString('en')} characters)\n`);
+    for (const id of ['screen', 'pile1', 'pile2', 'pile3']) {
+      check(`after the paste, ${id} in view`, await tab.evaluate(visible(id)), true);
+    }
     for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
     await compare(tab, me, clock, 'a game after a paste');
   } },
