@@ -16,7 +16,7 @@ import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
 
-export const keys = { enter: '\uE007', control: '\uE009' };
+export const keys = { enter: '\uE007', control: '\uE009', down: '\uE015' };
 const startMs = 30000;
 
 // --- what every engine shares -----------------------------------------
@@ -209,11 +209,12 @@ async function chromium(binary, { profile, dark }) {
       for (let i = 0; i < list.length; i++) {
         const control = list[i] === keys.control;
         const key = control ? list[++i] : list[i];
-        const common = key === keys.enter
-          ? { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 }
-          : { key, code: /^[a-z]$/.test(key) ? `Key${key.toUpperCase()}` : undefined,
-              windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0) };
-        const text = control ? undefined : key === keys.enter ? '\r' : key;
+        const named = { [keys.enter]: { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 },
+                        [keys.down]: { key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 } };
+        const common = named[key]
+          ?? { key, code: /^[a-z]$/.test(key) ? `Key${key.toUpperCase()}` : undefined,
+               windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0) };
+        const text = control || key === keys.down ? undefined : key === keys.enter ? '\r' : key;
         await tabSend('Input.dispatchKeyEvent',
           { type: 'keyDown', ...common, text, modifiers: control ? 2 : 0 });
         await tabSend('Input.dispatchKeyEvent', { type: 'keyUp', ...common, modifiers: control ? 2 : 0 });

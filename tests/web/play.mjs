@@ -532,7 +532,7 @@ const cases = {
       chosen: [...t.querySelectorAll('th')].findIndex((th) => th.classList.contains('chosen')) + 1 })))()`;
     const honest = await tab.evaluate(marks);
     check('the look back: three tables, the number marked and its pile answered', honest.length, 3);
-    honest.forEach((t, k) => check(`the look back at answer ${k + 1}`, t,
+    honest.forEach((t, k) => check(`the look back at question ${k + 1}`, t,
       { marked: [secret], chosen: pressed[k] }));
     await me.press('finish', { sends: 'q\n' });
     await compare(tab, me, clock, 'an honest game');
@@ -561,7 +561,7 @@ const cases = {
     await second.press('mine-number', { sends: '' });
     await tab.press([keys.enter]);
     await second.settle();
-    const says = `So that is why: at answer 2 your ${mine} was in pile ${answers[1].was}, ` +
+    const says = `So that is why: at the second question your number, ${mine}, was in pile ${answers[1].was}, ` +
       `but the answer was pile ${answers[1].given}.`;
     check('the look back names the answer that was wrong', await tab.evaluate(text('mine-says')), says);
     check('the look back marks both numbers', (await tab.evaluate(marks)).map((t) => t.marked.sort((a, b) => a - b)),
@@ -573,6 +573,23 @@ const cases = {
     check('a table cell for the number', cell, true);
     await second.press('my-cell', { sends: '' });
     check('the look back after a tap on the number', await tab.evaluate(text('mine-says')), says);
+    // The reply stands beside what was tapped, in view; each table is one
+    // Tab stop, the cell tapped keeps the focus, and the arrow keys move
+    // it inside its table.
+    check('the reply beside the table tapped, in view', await tab.evaluate(`(() => {
+      const reply = document.getElementById('mine-says');
+      const beside = reply.closest('.lookback-table');
+      return !!beside && beside.contains(document.activeElement); })()`) && await tab.evaluate(visible('mine-says')),
+      true);
+    check('one Tab stop a table', await tab.evaluate(`[...document.querySelectorAll('#tables table')]
+      .map((t) => [...t.querySelectorAll('button')].filter((b) => b.tabIndex >= 0).length)`), [1, 1, 1]);
+    check('the focus on the number tapped', await tab.evaluate('document.activeElement.textContent'), String(mine));
+    const below = await tab.evaluate(`(() => { const cell = document.activeElement.closest('td');
+      const row = cell.parentElement.nextElementSibling || cell.parentElement;
+      return row.cells[cell.cellIndex].textContent; })()`);
+    await tab.press([keys.down]);
+    check('the arrow down moves the focus to the cell below', await tab.evaluate('document.activeElement.textContent'),
+      below);
     await second.press('finish', { sends: 'q\n' });
     await compare(tab, second, clock + 3, 'a game with a mistake');
   } },
@@ -647,6 +664,10 @@ for (const [name, window] of Object.entries(sizes)) {
     }
     await me.press('look', { kind, sends: '' });
     check('the look back: nothing to scroll sideways', (await tab.evaluate(layout)).sideways, false);
+    if (name === '1280x800') {
+      check('the look back: the three tables side by side', await tab.evaluate(`new Set([...document
+        .querySelectorAll('#tables table')].map((t) => Math.round(t.getBoundingClientRect().top))).size`), 1);
+    }
     await me.press('finish', { kind, sends: 'q\n' });
     await compare(tab, me, clock, `a game at ${name}`);
   } };
