@@ -16,7 +16,7 @@ import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
 
-export const keys = { enter: '\uE007', control: '\uE009', down: '\uE015' };
+export const keys = { enter: '\uE007', control: '\uE009', down: '\uE015', escape: '\uE00C' };
 const startMs = 30000;
 
 // --- what every engine shares -----------------------------------------
@@ -210,11 +210,12 @@ async function chromium(binary, { profile, dark }) {
         const control = list[i] === keys.control;
         const key = control ? list[++i] : list[i];
         const named = { [keys.enter]: { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 },
-                        [keys.down]: { key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 } };
+                        [keys.down]: { key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 },
+                        [keys.escape]: { key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 } };
         const common = named[key]
           ?? { key, code: /^[a-z]$/.test(key) ? `Key${key.toUpperCase()}` : undefined,
                windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0) };
-        const text = control || key === keys.down ? undefined : key === keys.enter ? '\r' : key;
+        const text = control || named[key] && key !== keys.enter ? undefined : key === keys.enter ? '\r' : key;
         await tabSend('Input.dispatchKeyEvent',
           { type: 'keyDown', ...common, text, modifiers: control ? 2 : 0 });
         await tabSend('Input.dispatchKeyEvent', { type: 'keyUp', ...common, modifiers: control ? 2 : 0 });
@@ -391,7 +392,7 @@ function freePort() {
 
 async function webkit(binary, { profile, dark, miniBrowser, xvfb }) {
   // A display of its own, which Xvfb names on the descriptor it is given.
-  const display = child(xvfb, ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+  const display = child(xvfb, ['-displayfd', '3', '-screen', '0', '2048x1280x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'pipe', 'pipe', 'pipe'] });
   let named = false;
   display.process.stdio[3].on('data', (chunk) => {
