@@ -163,6 +163,17 @@ function player(tab) {
           return echoes.length ? echoes[echoes.length - 1].textContent : null; })()`), `${answer}\n`);
       }
     },
+    // A line typed and sent, without waiting for the page to settle.
+    async sendAtOnce(line) {
+      await me.type(line);
+      await tab.press([keys.enter]);
+      typed += '\n';
+    },
+    // A tap the page must not count: nothing is given, and nothing waited for.
+    async tapTooSoon(id) {
+      await tab.point('mouse', ...(await tab.evaluate(`(() => { const r = document.getElementById('${id}')
+        .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`)), 1);
+    },
     async endOfInput() {
       await tab.press([keys.control, 'd']);
       await me.settle();
@@ -364,8 +375,7 @@ const cases = {
       const pile = document.getElementById('pile1');
       return [pile.getAttribute('aria-disabled'), getComputedStyle(pile).opacity]; })()`), ['true', '1']);
     await new Promise((resolve) => setTimeout(resolve, 700));
-    await tab.point('mouse', ...(await tab.evaluate(`(() => { const r = document.getElementById('pile3')
-      .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`)), 1);
+    await me.tapTooSoon('pile3');
     check('the word for a tap too soon', await tab.evaluate(text('calm')), calm);
     check('the word in view', await tab.evaluate(visible('calm')), true);
     await me.settle();
@@ -374,9 +384,7 @@ const cases = {
     await question(tab, 3);
     // Typed answers are never held back, and a new table rests the piles
     // afresh, however it came.
-    await me.type('1');
-    await tab.press([keys.enter]);
-    me.gave('\n');
+    await me.sendAtOnce('1');
     await waitFor(tab, `${text('help')}.startsWith('To finish')`, 'the closing screen');
     await me.line('q');
     await compare(tab, me, clock, 'a game with a slow double tap');
@@ -385,12 +393,9 @@ const cases = {
   // The rest starts afresh with each new table, also one an answer typed
   // brought: a tap at once after it does not count.
   rest_afresh: { window: desk, async play(tab, me) {
-    await me.type('2');
-    await tab.press([keys.enter]);
-    me.gave('\n');
+    await me.sendAtOnce('2');
     await waitFor(tab, `${text('help')}.startsWith('Question 2 of 3')`, 'question 2');
-    await tab.point('mouse', ...(await tab.evaluate(`(() => { const r = document.getElementById('pile1')
-      .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`)), 1);
+    await me.tapTooSoon('pile1');
     check('a tap at once after a typed answer\'s new table', await tab.evaluate(text('calm')) !== '', true);
     await me.settle();
     await question(tab, 2);
