@@ -22,12 +22,16 @@ const deadlineMs = 20000;
 // --- the server -------------------------------------------------------
 
 // Serves the page alone, with a script before its own that freezes the
-// clock (and, for a case that asks, takes WebAssembly away); anything
-// else asked for is refused, and counted.
+// clock (and, for a case that asks, takes WebAssembly away) and keeps
+// what the page throws, in every engine alike; anything else asked for
+// is refused, and counted.
 function serve(options) {
   const requests = [];
   const html = readFileSync(page, 'latin1').replace('<head>', `<head><script>(() => {
     let now = ${clock * 1000}; Date.now = () => now;
+    window.problemsForTest = [];
+    addEventListener('error', (event) => problemsForTest.push(String(event.message)));
+    addEventListener('unhandledrejection', (event) => problemsForTest.push(String(event.reason)));
     window.setClockForTest = (seconds) => { now = seconds * 1000; };
     ${options.noWasm ? 'delete window.WebAssembly;' : ''}
     if (location.search === '?text200') document.documentElement.style.fontSize = '200%';
@@ -838,13 +842,19 @@ async function main() {
       writeFileSync(path.join(outputDir, `first-screen-${engine}-${caseName}.ms`), `${Math.round(first)}\n`);
     }
     const me = player(tab);
-    await me.settle();
-    await chosen.play(tab, me, server.url, framed);
+    try {
+      await me.settle();
+      await chosen.play(tab, me, server.url, framed);
+    } finally {
+      // What the page threw, also where the case stopped on it; the page
+      // opened from disk has no script of the server's to keep it.
+      const thrown = await tab.evaluate('window.problemsForTest || []').catch(() => []);
+      check('exceptions in the page', [...tab.problems, ...thrown].join('\n'), '');
+    }
     check('what the page asked the server for', server.requests, [...new Set(server.requests)]
       .filter((url) => url.startsWith('/pile_trick.html')));
     check('the icon, in the page itself', await tab.evaluate(
       "document.querySelector('link[rel~=icon]').href.startsWith('data:image/')"), true);
-    check('exceptions in the page', tab.problems.join('\n'), '');
   } finally {
     await tab.close();
     await server.close();
