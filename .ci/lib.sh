@@ -108,17 +108,21 @@ unmount_under() {
 # figures and time, then "all checks passed".  A stage named in beside
 # runs beside those that follow it, in a process group of its own
 # (stopped if the run fails, by stop_beside), and is awaited at the end:
-# its failure fails the run as any other does.
+# its failure fails the run as any other does.  It says its own status in
+# a file: in a long run the shell may have forgotten the status of a
+# child that ended minutes before, once another child took its PID, and
+# a stage that ends without saying one has failed.
 beside=()
 beside_group=
 beside_name=
 run_stages() {
-  local name last=${*: -1} status=0
+  local name last=${*: -1} said
   for name; do
     if [ "$name" != "$last" ] && has_line "$(printf '%s\n' "${beside[@]}")" "$name"; then
       mkdir -p build-ci
+      rm -f "build-ci/$name.status"
       set -m
-      run_stage "$name" > "build-ci/$name.out" 2>&1 &
+      { run_stage "$name" && echo 0 > "build-ci/$name.status"; } > "build-ci/$name.out" 2>&1 &
       beside_group=$!
       beside_name=$name
       set +m
@@ -128,10 +132,14 @@ run_stages() {
     run_stage "$name"
   done
   if [ -n "$beside_group" ]; then
-    wait "$beside_group" || status=$?
+    wait "$beside_group" 2> /dev/null || true
+    while [ ! -e "build-ci/$beside_name.status" ] && kill -0 "$beside_group" 2> /dev/null; do
+      sleep 1
+    done
     beside_group=
     cat "build-ci/$beside_name.out"
-    [ "$status" -eq 0 ] || fail "$beside_name"
+    said=$(cat "build-ci/$beside_name.status" 2> /dev/null || true)
+    [ "$said" = 0 ] || fail "$beside_name"
   fi
   echo "all checks passed"
 }
