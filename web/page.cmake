@@ -1,19 +1,25 @@
 # SPDX-License-Identifier: MIT
 # The page Emscripten puts the program in: web/page.html with the reader
-# of the program's screens (web/screens.js), the manual, made from the
-# manual page by mandoc, and the licence filled in.
+# of the program's screens (web/screens.js) and the run it keeps
+# (web/run.js), the manual, made from the manual page by mandoc, and the
+# licence filled in.
 #   cmake -DMANDOC=mandoc -DMANUAL=pile_trick.6 -DLICENSE=LICENSE -DVERSION=x.y.z
-#         -DSCREENS=web/screens.js -DTEMPLATE=web/page.html -DOUTPUT=page.html -P page.cmake
+#         -DWEB=web -DOUTPUT=page.html -P page.cmake
 cmake_policy(VERSION 3.21)
 execute_process(COMMAND ${MANDOC} -Thtml -Ofragment ${MANUAL}
                 OUTPUT_VARIABLE PILE_TRICK_MANUAL COMMAND_ERROR_IS_FATAL ANY)
-file(READ ${SCREENS} PILE_TRICK_SCREENS)
+file(READ ${WEB}/screens.js screens)
+file(READ ${WEB}/run.js run)
+set(PILE_TRICK_SCRIPTS "${screens}${run}")
 file(READ ${LICENSE} PILE_TRICK_LICENCE)
-# The scripts' whole-line comments are for the sources' readers: the page
-# goes without them, to stay small for a school's slow line.
-file(READ ${TEMPLATE} page)
-foreach(text IN ITEMS page PILE_TRICK_SCREENS)
+# The scripts' whole-line comments and indents are for the sources'
+# readers: the page goes without them, to stay small for a school's slow
+# line.  (Only the manual and the licence, filled in below, keep their
+# lines as they are.)
+file(READ ${WEB}/page.html page)
+foreach(text IN ITEMS page PILE_TRICK_SCRIPTS)
   string(REGEX REPLACE "(^|\n)[ \t]*//[^\n]*" "" ${text} "${${text}}")
+  string(REGEX REPLACE "\n[ \t]+" "\n" ${text} "${${text}}")
 endforeach()
 set(template ${OUTPUT}.in)
 file(WRITE ${template} "${page}")

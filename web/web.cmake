@@ -13,11 +13,10 @@ set(page ${PROJECT_BINARY_DIR}/page.html)
 add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DMANDOC=${MANDOC} -DMANUAL=${PROJECT_BINARY_DIR}/pile_trick.6
           -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DVERSION=${PROJECT_VERSION}
-          -DSCREENS=${CMAKE_CURRENT_LIST_DIR}/screens.js
-          -DTEMPLATE=${CMAKE_CURRENT_LIST_DIR}/page.html -DOUTPUT=${page}
+          -DWEB=${CMAKE_CURRENT_LIST_DIR} -DOUTPUT=${page}
           -P ${CMAKE_CURRENT_LIST_DIR}/page.cmake
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page.html ${CMAKE_CURRENT_LIST_DIR}/page.cmake
-          ${CMAKE_CURRENT_LIST_DIR}/screens.js
+          ${CMAKE_CURRENT_LIST_DIR}/screens.js ${CMAKE_CURRENT_LIST_DIR}/run.js
           ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/pile_trick.6
   VERBATIM)
 add_custom_target(web_page DEPENDS ${page})
