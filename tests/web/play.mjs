@@ -195,14 +195,15 @@ function player(tab) {
     },
     // A tap (or click) on a number of the table on view, which answers
     // its pile; where it lands is the number's middle.
-    async tapNumber(number, { kind = 'mouse', settle = true } = {}) {
+    // One too soon after a new table counts for nothing (counts: false).
+    async tapNumber(number, { kind = 'mouse', settle = true, counts = true } = {}) {
       const [x, y, pile] = await tab.evaluate(`(() => {
         const cell = [...document.getElementById('screen').lastChild.querySelectorAll('[data-pile]')]
           .find((c) => c.textContent.trim() === '${number}');
         const r = cell.getClientRects()[0];
         return [r.x + r.width / 4, r.y + r.height / 2, Number(cell.dataset.pile)]; })()`);
       await tab.point(kind, x, y, 1);
-      me.gave(`${pile}\n`);
+      if (counts) me.gave(`${pile}\n`);
       if (settle) await me.settle();
       return pile;
     },
@@ -286,6 +287,18 @@ const layout = `(() => {
   });
   return { counts, size: parseFloat(getComputedStyle(s).fontSize),
            sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth };
+})()`;
+
+// Where the things a player looks at and presses stand on the window:
+// the table's first number and its heading, the help, the pile buttons
+// and the field.  Nothing of them may move from one question to the next.
+const places = `(() => {
+  const at = (e) => { const r = e.getBoundingClientRect();
+    return [Math.round(r.left), Math.round(r.top), Math.round(r.width), Math.round(r.height)].join(' '); };
+  const cells = document.getElementById('screen').lastChild.querySelectorAll('[data-pile]');
+  return { heading: at(cells[0]), number: at(cells[3]),
+           ...Object.fromEntries(['help', 'pile1', 'pile2', 'pile3', 'answer']
+             .map((id) => [id, at(document.getElementById(id))])) };
 })()`;
 
 // --- the cases --------------------------------------------------------
@@ -646,8 +659,12 @@ for (const [name, window] of Object.entries(sizes)) {
     // (On a phone the table takes the room: How to play is below it.)
     check('How to play before the first answer', await tab.evaluate(window.height >= 700 ? visible('how')
       : "document.getElementById('how').getBoundingClientRect().height > 0"), true);
+    let steady = null;
     for (const k of [1, 2, 3]) {
       await question(tab, k);
+      const where = await tab.evaluate(places);
+      if (steady) check(`question ${k}: nothing moved since question 1`, where, steady);
+      steady = where;
       const got = await tab.evaluate(layout);
       check(`question ${k}: the rule and each row on one line`, got.counts, Array(11).fill(1));
       check(`question ${k}: nothing to scroll sideways`, got.sideways, false);
@@ -701,8 +718,18 @@ for (const name of ['360x640', '390x664']) {
       for (const id of ['screen', 'pile1', 'pile2', 'pile3']) {
         check(`question ${k}: ${id} in view`, await tab.evaluate(visible(id)), true);
       }
-      const pile = await me.tapNumber(secret, { kind });
+      const pile = await me.tapNumber(secret, { kind, settle: k > 1 });
       check(`tap ${k}: the pile of the number tapped`, pile, pileOf(table, secret));
+      if (k === 1) {
+        // A second tap too soon: a calm word, and nothing moves for it.
+        await waitFor(tab, `${text('help')}.startsWith('Question 2 of 3')`, 'question 2');
+        const before = await tab.evaluate(places);
+        await me.tapNumber(secret, { kind, settle: false, counts: false });
+        check('the calm word for a tap too soon', await tab.evaluate(text('calm')) !== '', true);
+        check('the calm word in view', await tab.evaluate(visible('calm')), true);
+        check('nothing moved for the calm word', await tab.evaluate(places), before);
+        await me.settle();
+      }
     }
     check('the number named, for a child who tapped it', await named(tab), secret);
     check('nothing marks a number on the screen', await tab.evaluate(`[...document.querySelectorAll(
