@@ -11,7 +11,7 @@
 // A browser that cannot start fails with what it said, not a stack trace.
 import { spawn } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
@@ -112,7 +112,7 @@ const asJson = (expression) => `Promise.resolve(${expression}).then((value) => J
 
 // --- Chromium: the DevTools protocol ----------------------------------
 
-async function chromium(binary, { profile, dark }) {
+async function chromium(binary, { profile, dark, still }) {
   const args = ['--headless=new', '--remote-debugging-pipe', '--disable-gpu', '--disable-quic',
     '--no-first-run', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--disable-default-apps', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
@@ -165,7 +165,8 @@ async function chromium(binary, { profile, dark }) {
   await tabSend('Page.enable');
   await tabSend('Runtime.enable');
   await tabSend('Emulation.setEmulatedMedia',
-    { features: [{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }] });
+    { features: [{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' },
+                 { name: 'prefers-reduced-motion', value: still ? 'reduce' : 'no-preference' }] });
   let touch = false;
   return {
     engine: 'chromium',
@@ -306,7 +307,7 @@ function webDriverTab(engine, call, taps) {
   };
 }
 
-async function firefox(binary, { profile, dark }) {
+async function firefox(binary, { profile, dark, still }) {
   // Nothing of its own from the network, the page's colours as asked, and
   // scroll bars over the page, as a phone's are.
   const prefs = {
@@ -315,7 +316,7 @@ async function firefox(binary, { profile, dark }) {
     'network.captive-portal-service.enabled': false, 'network.connectivity-service.enabled': false,
     'browser.safebrowsing.malware.enabled': false, 'browser.safebrowsing.phishing.enabled': false,
     'extensions.update.enabled': false, 'browser.newtabpage.enabled': false,
-    'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
+    'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1, 'ui.prefersReducedMotion': still ? 1 : 0,
     'ui.useOverlayScrollbars': 1, 'dom.w3c_touch_events.enabled': 1,
     'remote.prefs.recommended': true,
   };
@@ -390,7 +391,7 @@ function freePort() {
   });
 }
 
-async function webkit(binary, { profile, dark, miniBrowser, xvfb }) {
+async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
   // A display of its own, which Xvfb names on the descriptor it is given.
   const display = child(xvfb, ['-displayfd', '3', '-screen', '0', '2048x1280x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'pipe', 'pipe', 'pipe'] });
@@ -404,6 +405,9 @@ async function webkit(binary, { profile, dark, miniBrowser, xvfb }) {
     throw error;
   });
   const port = await freePort();
+  // Less motion is asked as GTK's own setting for no animations.
+  mkdirSync(path.join(profile, 'gtk-3.0'));
+  writeFileSync(path.join(profile, 'gtk-3.0', 'settings.ini'), `[Settings]\ngtk-enable-animations=${still ? 0 : 1}\n`);
   const env = { ...process.env, DISPLAY: `:${number}`, XDG_CACHE_HOME: profile, XDG_DATA_HOME: profile,
     XDG_CONFIG_HOME: profile, ...(dark ? { GTK_THEME: 'Adwaita:dark' } : {}) };
   // MiniBrowser and its web processes are the driver's: a group of its
@@ -484,7 +488,8 @@ async function webkit(binary, { profile, dark, miniBrowser, xvfb }) {
 
 const engines = { chromium, firefox, webkit };
 
-// launch(ENGINE, BINARY, { outputDir, name, dark, miniBrowser, xvfb }):
+// launch(ENGINE, BINARY, { outputDir, name, dark, still, miniBrowser, xvfb }):
+// (dark and still: the reader asks for dark colours, and for less motion)
 // the engine's tab, in a new profile in outputDir, which the tab's close
 // removes, and a browser that could not start leaves no profile behind.
 export async function launch(engine, binary, { outputDir, name, ...options }) {

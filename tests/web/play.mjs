@@ -301,6 +301,23 @@ const places = `(() => {
              .map((id) => [id, at(document.getElementById(id))])) };
 })()`;
 
+// The celebration after Yes, watched for 1.2 s: how many different
+// shapes the named number took, and each animation's length and count.
+const celebration = `new Promise((done) => {
+  const number = document.getElementById('reveal-number');
+  const shapes = new Set();
+  const animations = new Map();
+  const started = performance.now();
+  (function look() {
+    shapes.add(getComputedStyle(number).transform);
+    for (const a of document.getAnimations()) {
+      const timing = a.effect.getComputedTiming();
+      animations.set(a, [timing.duration, timing.iterations]);
+    }
+    if (performance.now() - started < 1200) setTimeout(look, 40); else done({ shapes: shapes.size, animations: [...animations.values()] });
+  })();
+})`;
+
 // --- the cases --------------------------------------------------------
 
 // Each case: the window it wants, and what it does.
@@ -745,6 +762,11 @@ for (const name of ['360x640', '390x664']) {
     }
     await me.press('yes', { kind, sends: '' });
     check('a word of joy for Yes', /^Ta-da!/.test(await tab.evaluate(text('reveal-says'))), true);
+    // One short jump of the number: nothing that repeats, let alone
+    // flashes three times a second.
+    const jump = await tab.evaluate(celebration);
+    check('the number jumps for Yes', jump.shapes > 1, true);
+    check('once, in under a second', jump.animations, [[900, 1]]);
     // Play again, there and then: a fresh game, in the same page.
     await tab.evaluate(`(() => { window.samePageForTest = true; setClockForTest(${clock + 5}); return true; })()`);
     await me.press('again', { kind, sends: 'q\n' });
@@ -821,6 +843,18 @@ for (const [name, window] of [['phone', sizes['360x640']], ['desk', sizes['1280x
 }
 
 // Every question, the closing screen and the look back, checked by axe.
+// A reader who asks for less motion gets the reveal still: Yes says its
+// word, and nothing moves.
+cases.still = { window: desk, still: true, async play(tab, me) {
+  check('less motion asked', await tab.evaluate("matchMedia('(prefers-reduced-motion: reduce)').matches"), true);
+  for (const answer of ['1', '2', '3']) await me.line(answer);
+  await me.press('yes');
+  check('a word of joy for Yes', /^Ta-da!/.test(await tab.evaluate(text('reveal-says'))), true);
+  check('the number still', await tab.evaluate(celebration), { shapes: 1, animations: [] });
+  await me.press('finish', { sends: 'q\n' });
+  await compare(tab, me, clock, 'a game with less motion');
+} };
+
 for (const scheme of ['light', 'dark']) {
   cases[`axe_${scheme}`] = { window: desk, dark: scheme === 'dark', async play(tab, me) {
     check(`the browser in ${scheme} mode`,
@@ -851,7 +885,7 @@ async function main() {
   const server = await serve(chosen);
   let tab;
   try {
-    tab = await launch(engine, binary, { outputDir, name: `${engine}-${caseName}`, dark: chosen.dark,
+    tab = await launch(engine, binary, { outputDir, name: `${engine}-${caseName}`, dark: chosen.dark, still: chosen.still,
                                           miniBrowser, xvfb });
   } catch (error) {
     await server.close();
