@@ -26,10 +26,13 @@ add_dependencies(pile_trick web_page)
 # starts each run in a module of its own (MODULARIZE) and takes the exit
 # status from the promise of its call of main, as nothing else here sees
 # main return.  SINGLE_FILE holds the WebAssembly in the page itself,
-# which a page opened from disk could not fetch.
+# which a page opened from disk could not fetch.  The program's only
+# files are its standard input and output, which io.js gives: without
+# Emscripten's file system the page is a third smaller, and starts
+# sooner.
 set(io ${CMAKE_CURRENT_LIST_DIR}/io.js)
 set_target_properties(pile_trick PROPERTIES SUFFIX .html LINK_DEPENDS "${page};${io}")
 target_link_options(pile_trick PRIVATE -Os -sASYNCIFY
   "-sASYNCIFY_IMPORTS=['wasi_snapshot_preview1.fd_read']" "SHELL:--js-library ${io}"
-  -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createPileTrick
+  -sSINGLE_FILE=1 -sFILESYSTEM=0 -sMODULARIZE=1 -sEXPORT_NAME=createPileTrick
   "-sEXPORTED_RUNTIME_METHODS=['ccall']" -sENVIRONMENT=web -sMINIFY_HTML=0 "SHELL:--shell-file ${page}")
