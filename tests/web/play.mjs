@@ -554,8 +554,9 @@ const cases = {
     await compare(tab, me, clock, 'a game after a paste');
   } },
 
-  // The look back, after an honest game and after one with a mistake.
-  look_back: { window: desk, async play(tab, me) {
+  // The look back, after an honest game and after one with a mistake,
+  // at a laptop's size: the three tables side by side.
+  look_back: { window: { width: 1280, height: 800 }, async play(tab, me) {
     let table = await question(tab, 1);
     const secret = table[1][4];
     const pressed = [];
@@ -620,6 +621,8 @@ const cases = {
       const beside = reply.closest('.lookback-table');
       return !!beside && beside.contains(document.activeElement); })()`) && await tab.evaluate(visible('mine-says')),
       true);
+    check('the three tables side by side', await tab.evaluate(`new Set([...document
+      .querySelectorAll('#tables table')].map((t) => Math.round(t.getBoundingClientRect().top))).size`), 1);
     check('one Tab stop a table', await tab.evaluate(`[...document.querySelectorAll('#tables table')]
       .map((t) => [...t.querySelectorAll('button')].filter((b) => b.tabIndex >= 0).length)`), [1, 1, 1]);
     check('the focus on the number tapped', await tab.evaluate('document.activeElement.textContent'), String(mine));
