@@ -32,6 +32,10 @@ var pileTrickRun = (function () {
       // Until when a tap does not count; whether one was refused; whether
       // the last answer came by a key; whether Play again waits for the end.
       restUntil: Infinity, calm: false, byKey: false, restart: false,
+      // The player's word on the number named ('yes' or 'no'), and the
+      // look back they asked for: whether, the number they say is theirs,
+      // and where in the tables they tapped it.
+      verdict: '', looking: false, mine: undefined, tapped: null,
     };
   }
 
@@ -129,6 +133,22 @@ var pileTrickRun = (function () {
     return pile + '\n';
   }
 
+  // Yes or No to "Is this your number?"; No leads to the look back.
+  function verdict(run, yes) {
+    run.verdict = yes ? 'yes' : 'no';
+    if (!yes) {
+      lookFor(run);
+    }
+  }
+
+  // The look back asked for, with the number the player says is theirs
+  // (typed, or tapped at: its table, row and pile, each from 0), if any.
+  function lookFor(run, mine, tapped) {
+    run.looking = true;
+    run.mine = mine;
+    run.tapped = tapped || null;
+  }
+
   function ended(run, status) {
     run.status = status;
     run.give = null;
@@ -136,7 +156,8 @@ var pileTrickRun = (function () {
 
   // What the page shows of the run at the clock's now: the screen on view,
   // the help line and the calm word, what a screen reader is told, the
-  // controls offered, whether the piles rest, and the number named.
+  // controls offered, whether the piles rest, the number named and what
+  // its Yes or No said, and whether the look back is on view.
   function view(run, now) {
     var at = latest(run);
     var over = run.status !== null;
@@ -168,14 +189,20 @@ var pileTrickRun = (function () {
       resting: !over && now < run.restUntil,
       piles: !over && !closing, finish: !over && closing, look: closing, again: over || closing,
       reveal: closing ? at.number : null,
+      verdict: { yes: 'Ta-da! The piles never lie. Play again, and think of another number.',
+                 no: 'Then one answer must have named another pile: that happens! ' +
+                     'Below is where your number was, and which answer missed it.' }[run.verdict] || '',
+      looking: run.looking,
     };
   }
 
   // Where the number was: the three tables answered, in each the pile that
   // holds the named number, which is the pile answered (the trick names
-  // the one number all three answers share); and, for a number the player
-  // says was theirs, at which questions its pile was not the one answered.
-  function lookBack(run, mine) {
+  // the one number all three answers share); and, for the number the
+  // player says was theirs, at which questions its pile was not the one
+  // answered.
+  function lookBack(run) {
+    var mine = run.mine;
     var named = latest(run).number;
     var answered = screens.answered(run.read);
     var tables = run.read.slice(0, -1).map(function (shown, k) {
@@ -197,11 +224,11 @@ var pileTrickRun = (function () {
     } else if (mine !== undefined) {
       mineSays = 'Your number is one of 1 to 27, on the tables above.';
     }
-    return { named: named, tables: tables, says: says, mineSays: mineSays };
+    return { named: named, mine: mine, tapped: run.tapped, tables: tables, says: says, mineSays: mineSays };
   }
 
   return { create: create, wrote: wrote, asks: asks, takes: takes, send: send, endInput: endInput, tap: tap,
-           ended: ended, view: view, lookBack: lookBack };
+           verdict: verdict, lookFor: lookFor, ended: ended, view: view, lookBack: lookBack };
 })();
 if (typeof module === 'object') {
   module.exports = pileTrickRun;

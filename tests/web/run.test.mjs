@@ -94,6 +94,9 @@ test('a spectator who taps the pile of each number is named it, and the page fol
     assert.equal(shown.screen.kind, 'closing');
     assert.equal(shown.reveal, number, 'the number named, large');
     assert.deepEqual([shown.piles, shown.finish, shown.look, shown.again], [false, true, true, true]);
+    runs.verdict(me.run, true);
+    assert.equal(runs.view(me.run, me.now).verdict, 'Ta-da! The piles never lie. Play again, and think of another number.');
+    assert.equal(runs.view(me.run, me.now).looking, false, 'Yes leaves the look back closed');
     const back = runs.lookBack(me.run);
     assert.deepEqual(back.tables.map((table) => table.answered), tapped);
     assert.deepEqual(back.tables.map((table) => table.caption),
@@ -210,7 +213,17 @@ test('the look back says at which question a number\'s pile was not the one answ
   const shown = await me.send(`${piles[2]}\n`);
   const named = shown.reveal;
   assert.notEqual(named, thought);
-  const back = runs.lookBack(me.run, thought);
+  let verdict = runs.view(me.run, 0);
+  assert.equal(verdict.looking, false);
+  runs.verdict(me.run, false);
+  verdict = runs.view(me.run, 0);
+  assert.equal(verdict.verdict, 'Then one answer must have named another pile: that happens! ' +
+                               'Below is where your number was, and which answer missed it.');
+  assert.equal(verdict.looking, true, 'No leads to the look back');
+  assert.equal(runs.lookBack(me.run).mineSays, '', 'no number of theirs said yet');
+  runs.lookFor(me.run, thought, { table: 1, row: 0, pile: 0 });
+  const back = runs.lookBack(me.run);
+  assert.deepEqual(back.tapped, { table: 1, row: 0, pile: 0 });
   assert.deepEqual(back.tables.map((table) => table.answered), piles);
   const was = back.tables[1].table.findIndex((numbers) => numbers.includes(thought)) + 1;
   assert.match(back.mineSays, new RegExp(`^So that is why: (.*; )?at the second question your number, ${thought}, ` +
@@ -218,6 +231,16 @@ test('the look back says at which question a number\'s pile was not the one answ
   assert.doesNotMatch(back.mineSays, /at the first question/);
   assert.equal(back.says, `The trick named ${named}. It was in every pile you answered: ` +
                           piles.map((pile, k) => `pile ${pile} at the ${ordinals[k]} question`).join(', ') + '.');
-  assert.equal(runs.lookBack(me.run, named).mineSays, `Yes: ${named} is the number the trick named.`);
-  assert.equal(runs.lookBack(me.run, 28).mineSays, 'Your number is one of 1 to 27, on the tables above.');
+  for (const [mine, says] of [[named, `Yes: ${named} is the number the trick named.`],
+                              [28, 'Your number is one of 1 to 27, on the tables above.'],
+                              [0, 'Your number is one of 1 to 27, on the tables above.']]) {
+    runs.lookFor(me.run, mine);
+    assert.equal(runs.lookBack(me.run).mineSays, says, String(mine));
+    assert.equal(runs.lookBack(me.run).tapped, null);
+  }
+  // A look back taken is no input: the game still finishes as it would.
+  runs.lookFor(me.run, thought, { table: 2, row: 8, pile: 2 });
+  await me.send('q\n');
+  assert.deepEqual({ output: me.run.output, status: me.run.status }, native(me.typed()));
+  assert.equal(me.typed(), `1\n${wrong}\n${piles[2]}\nq\n`);
 });
