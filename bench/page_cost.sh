@@ -30,5 +30,9 @@ for file in "${pages[@]}"; do
   size=$(stat -c %s "$file")
   echo "$file: $size bytes, $((size * 100 / 153600))% of 150 KB"
 done
-mini=$(ls /usr/lib/*/webkit2gtk-4.*/MiniBrowser /usr/libexec/webkit2gtk-4.*/MiniBrowser 2> /dev/null | head -n 1 || true)
+# WebKitGTK's MiniBrowser, where it is installed, for the WebKit runs.
+mini=
+for file in /usr/lib/*/webkit2gtk-4.*/MiniBrowser /usr/libexec/webkit2gtk-4.*/MiniBrowser; do
+  [ -x "$file" ] && { mini=$file; break; }
+done
 node "$here/bench/first_screen.mjs" "$runs" "$work/profiles" "$mini" "${pages[@]}"
