@@ -314,7 +314,8 @@ const celebration = `new Promise((done) => {
       const timing = a.effect.getComputedTiming();
       animations.set(a, [timing.duration, timing.iterations]);
     }
-    if (performance.now() - started < 1200) setTimeout(look, 40); else done({ shapes: shapes.size, animations: [...animations.values()] });
+    if (performance.now() - started < 1200) setTimeout(look, 40);
+    else done({ shapes: shapes.size, animations: [...animations.values()] });
   })();
 })`;
 
@@ -845,7 +846,6 @@ for (const [name, window] of [['phone', sizes['360x640']], ['desk', sizes['1280x
   } };
 }
 
-// Every question, the closing screen and the look back, checked by axe.
 // A reader who asks for less motion gets the reveal still: Yes says its
 // word, and nothing moves.
 cases.still = { window: desk, still: true, async play(tab, me) {
@@ -858,8 +858,9 @@ cases.still = { window: desk, still: true, async play(tab, me) {
   await compare(tab, me, clock, 'a game with less motion');
 } };
 
-// axe-core finds nothing at any moment of a game, in light and dark
-// colours, at a phone's size, a desk's and a board's (in the class view).
+// Every question, the closing screen, the reveal, the look back and the
+// end, checked by axe: nothing found, in light and dark colours, at a
+// phone's size, a desk's and a board's (in the class view).
 const auditSizes = { phone: sizes['360x640'], desk, board: { width: 1920, height: 1080 } };
 for (const scheme of ['light', 'dark']) {
   for (const [place, window] of Object.entries(auditSizes)) {
