@@ -105,26 +105,24 @@ unmount_under() {
 }
 
 # run_stages NAME...: each stage_NAME, in order, with its one line of
-# figures and time, then "all checks passed".  A stage named in beside
-# runs beside those that follow it, in a process group of its own
+# figures and time, then "all checks passed".  The stage that beside
+# names runs beside those that follow it, in a process group of its own
 # (stopped if the run fails, by stop_beside), and is awaited at the end:
 # its failure fails the run as any other does.  It says its own status in
 # a file: in a long run the shell may have forgotten the status of a
 # child that ended minutes before, once another child took its PID, and
 # a stage that ends without saying one has failed.
-beside=()
+beside=
 beside_group=
-beside_name=
 run_stages() {
   local name last=${*: -1} said
   for name; do
-    if [ "$name" != "$last" ] && has_line "$(printf '%s\n' "${beside[@]}")" "$name"; then
+    if [ "$name" = "$beside" ] && [ "$name" != "$last" ]; then
       mkdir -p build-ci
       rm -f "build-ci/$name.status"
       set -m
       { run_stage "$name" && echo 0 > "build-ci/$name.status"; } > "build-ci/$name.out" 2>&1 &
       beside_group=$!
-      beside_name=$name
       set +m
       echo "-- $name: started, beside the stages that follow"
       continue
@@ -133,13 +131,13 @@ run_stages() {
   done
   if [ -n "$beside_group" ]; then
     wait "$beside_group" 2> /dev/null || true
-    while [ ! -e "build-ci/$beside_name.status" ] && kill -0 "$beside_group" 2> /dev/null; do
+    while [ ! -e "build-ci/$beside.status" ] && kill -0 "$beside_group" 2> /dev/null; do
       sleep 1
     done
     beside_group=
-    cat "build-ci/$beside_name.out"
-    said=$(cat "build-ci/$beside_name.status" 2> /dev/null || true)
-    [ "$said" = 0 ] || fail "$beside_name"
+    cat "build-ci/$beside.out"
+    said=$(cat "build-ci/$beside.status" 2> /dev/null || true)
+    [ "$said" = 0 ] || fail "$beside"
   fi
   echo "all checks passed"
 }

@@ -83,7 +83,7 @@ failure_beside_fails_the_run() {
   # shellcheck disable=SC2317
   stage_after() { figures+=("after"); }
   # shellcheck disable=SC2034 # run_stages reads it
-  beside=(beside)
+  beside=beside
   local said outcome=fault
   if said=$(run_stages beside after 2>&1) || has "$said" "all checks passed"; then
     printf '%s\n' "$said"
