@@ -8,12 +8,12 @@
 // reference), and its exit status the same.
 //
 //   node play.mjs ENGINE CASE PAGE REFERENCE BROWSER OUTPUT_DIR [AXE] [MINIBROWSER XVFB]
-import { spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { keys, launch } from './browsers.mjs';
+import { native } from './native.mjs';
 
 const [engine, caseName, page, reference, binary, outputDir, axe, miniBrowser, xvfb] = process.argv.slice(2);
 const clock = 1767225600; // the second every case starts in
@@ -212,19 +212,11 @@ function player(tab) {
   return me;
 }
 
-// What the native program writes, and its status, for this input at the
-// given second of the clock.
-function native(input, seconds) {
-  const run = spawnSync(reference, [], { input, env: { PILE_TRICK_CLOCK: String(seconds) },
-                                         maxBuffer: 1 << 26 });
-  if (run.error) throw run.error;
-  return { output: run.stdout.toString('latin1'), status: run.status === 255 ? -1 : run.status };
-}
 
 // The run on the screen now, against the native program's.
 async function compare(tab, me, seconds, label) {
   await waitFor(tab, 'document.body.dataset.exitStatus !== undefined', `${label}'s end`);
-  const expected = native(me.typed, seconds);
+  const expected = native(reference, me.typed, seconds);
   check(`${label}: the program's output`, await tab.evaluate(shownOutput), expected.output);
   check(`${label}: the exit status`, Number(await tab.evaluate('document.body.dataset.exitStatus')),
     expected.status);

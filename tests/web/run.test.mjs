@@ -8,9 +8,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import vm from 'node:vm';
+import { native as printedBy } from './native.mjs';
 
 const runs = createRequire(import.meta.url)('../../web/run.js');
 const { PILE_TRICK_PAGE: page, PILE_TRICK_REFERENCE: reference } = process.env;
@@ -18,12 +18,8 @@ assert.ok(page && reference, 'PILE_TRICK_PAGE names the built page, PILE_TRICK_R
 const glue = /<script>\s*(var createPileTrick[\s\S]*?)<\/script>/.exec(readFileSync(page, 'utf8'))[1];
 const clock = 1767225600;
 
-// What the native program prints for this input at the clock's second,
-// and its status as the page's main returns it.
-function native(input, seconds = clock) {
-  const run = spawnSync(reference, [], { input, env: { PILE_TRICK_CLOCK: String(seconds) }, maxBuffer: 1 << 26 });
-  return { output: run.stdout.toString('latin1'), status: run.status === 255 ? -1 : run.status };
-}
+// What the native program prints for this input at the clock's second.
+const native = (input, seconds = clock) => printedBy(reference, input, seconds);
 
 // One run of the page's program, at the clock's second, with a fresh run
 // state for its terminal.  now is the page's clock in ms, which the test

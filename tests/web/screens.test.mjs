@@ -6,18 +6,16 @@
 //   PILE_TRICK_REFERENCE=... node --test screens.test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, spawnSync } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
+import { native } from './native.mjs';
 
 const screens = createRequire(import.meta.url)('../../web/screens.js');
 const reference = process.env.PILE_TRICK_REFERENCE;
 assert.ok(reference, 'PILE_TRICK_REFERENCE names the reference program');
 
 // The output of one run given all its input at once, at a clock's second.
-function printed(input, clock) {
-  const run = spawnSync(reference, [], { input, env: { PILE_TRICK_CLOCK: String(clock) }, encoding: 'utf8' });
-  return run.stdout;
-}
+const printed = (input, clock) => native(reference, input, clock).output;
 
 // The table as the screen's own lines show it, read apart from the
 // reader: the nine lines under the rule, three numbers each.
