@@ -210,15 +210,15 @@ async function chromium(binary, { profile, dark, still }) {
       for (let i = 0; i < list.length; i++) {
         const control = list[i] === keys.control;
         const key = control ? list[++i] : list[i];
-        const named = { [keys.enter]: { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 },
-                        [keys.down]: { key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 },
-                        [keys.escape]: { key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 } };
-        const common = named[key]
-          ?? { key, code: /^[a-z]$/.test(key) ? `Key${key.toUpperCase()}` : undefined,
-               windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0) };
-        const text = control || named[key] && key !== keys.enter ? undefined : key === keys.enter ? '\r' : key;
+        // A named key, and the text it types (Enter's only), or a letter.
+        const named = { [keys.enter]: [{ key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 }, '\r'],
+                        [keys.down]: [{ key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 }],
+                        [keys.escape]: [{ key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 }] };
+        const [common, typed] = named[key]
+          ?? [{ key, code: /^[a-z]$/.test(key) ? `Key${key.toUpperCase()}` : undefined,
+                windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0) }, key];
         await tabSend('Input.dispatchKeyEvent',
-          { type: 'keyDown', ...common, text, modifiers: control ? 2 : 0 });
+          { type: 'keyDown', ...common, text: control ? undefined : typed, modifiers: control ? 2 : 0 });
         await tabSend('Input.dispatchKeyEvent', { type: 'keyUp', ...common, modifiers: control ? 2 : 0 });
       }
     },
