@@ -1,16 +1,17 @@
 # SPDX-License-Identifier: MIT
-# The page Emscripten puts the program in: web/page.html with the reader
-# of the program's screens (web/screens.js) and the run it keeps
-# (web/run.js), the manual, made from the manual page by mandoc, and the
-# licence filled in.
+# The page Emscripten puts the program in: web/page.html with its
+# scripts (the modules of web/ that SCRIPTS names, in order), the
+# manual, made from the manual page by mandoc, and the licence filled in.
 #   cmake -DMANDOC=mandoc -DMANUAL=pile_trick.6 -DLICENSE=LICENSE -DVERSION=x.y.z
-#         -DWEB=web -DOUTPUT=page.html -P page.cmake
+#         -DWEB=web "-DSCRIPTS=a.js;b.js" -DOUTPUT=page.html -P page.cmake
 cmake_policy(VERSION 3.21)
 execute_process(COMMAND ${MANDOC} -Thtml -Ofragment ${MANUAL}
                 OUTPUT_VARIABLE PILE_TRICK_MANUAL COMMAND_ERROR_IS_FATAL ANY)
-file(READ ${WEB}/screens.js screens)
-file(READ ${WEB}/run.js run)
-set(PILE_TRICK_SCRIPTS "${screens}${run}")
+set(PILE_TRICK_SCRIPTS)
+foreach(script IN LISTS SCRIPTS)
+  file(READ ${WEB}/${script} text)
+  string(APPEND PILE_TRICK_SCRIPTS "${text}")
+endforeach()
 file(READ ${LICENSE} PILE_TRICK_LICENCE)
 # The scripts' whole-line comments and indents are for the sources'
 # readers: the page goes without them, to stay small for a school's slow

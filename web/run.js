@@ -2,21 +2,27 @@
 // One run of the program, as the page knows it: what the program wrote,
 // what waits for it to read, and where the player is.  The state is
 // changed only here, by the program (wrote, asks, ended) and by the
-// player (send, tap, endInput); the page draws what view and lookBack
-// say of it, and keeps nothing of its own.  Plain JavaScript, inlined
-// into the page at build time after the reader, and loaded by the tests
-// in Node.
+// player (send, tap, endInput, again, verdict, lookFor, toClass, input);
+// the page draws what view and lookBack say of it, and keeps nothing of
+// its own but what it drew.  Plain JavaScript, inlined into the page at
+// build time after the reader, and loaded by the tests in Node.
 var pileTrickRun = (function () {
   'use strict';
   var screens = typeof pileTrickScreens === 'object' ? pileTrickScreens : require('./screens.js');
+  var words = typeof pileTrickWords === 'object' ? pileTrickWords : require('./words.js');
   // A tap counts once the new table has been on view this long: one
   // sooner is left over from the last question (a double tap, a slow
   // one), and is taken as such.  A key pressed is meant, and counts.
   var restMs = 1000;
+  // A click no pointer made, this soon after a key answered a pile, is
+  // the click that key brings in some engines: the same answer.
+  var keyClickMs = 500;
   var encoder = new TextEncoder();
-  var ordinals = ['first', 'second', 'third'];
 
-  function create() {
+  // A fresh run; what the page's player chose for the last one (the class
+  // view, and whether they play by touch) carries over.  For the first,
+  // whether the screen is a touch screen.
+  function create(last, touchScreen) {
     return {
       // What the program wrote, read as its screens; its exit status.
       output: '', read: [], status: null,
@@ -30,12 +36,19 @@ var pileTrickRun = (function () {
       // answer that showed nothing new (one that did not count).
       given: false, seen: 0, fresh: false, ignored: false,
       // Until when a tap does not count; whether one was refused; whether
-      // the last answer came by a key; whether Play again waits for the end.
-      restUntil: Infinity, calm: false, byKey: false, restart: false,
-      // The player's word on the number named ('yes' or 'no'), and the
-      // look back they asked for: whether, the number they say is theirs,
-      // and where in the tables they tapped it.
-      verdict: '', looking: false, mine: undefined, tapped: null,
+      // the last answer came by a key, and when; whether Play again waits
+      // for this run to end.
+      restUntil: Infinity, calm: false, byKey: false, keyAt: -Infinity, restart: false,
+      // The player's word on the number named ('yes' or 'no'), and how
+      // many Yeses (each a jump); the look back they asked for: whether,
+      // the number they say is theirs, and where in the tables they
+      // tapped it.
+      verdict: '', cheers: 0, looking: false, mine: undefined, tapped: null,
+      // The player's own: the class view, whether the page waits for the
+      // browser to leave full screen, and whether they play by touch.
+      board: !!last && last.board, leaving: !!last && last.leaving, touch: last ? last.touch : !!touchScreen,
+      // Why the program could not start, if it could not.
+      failure: '',
     };
   }
 
@@ -43,9 +56,12 @@ var pileTrickRun = (function () {
     return run.read[run.read.length - 1] || null;
   }
 
+  // What the program wrote; whether it is the first it wrote.
   function wrote(run, text) {
+    var first = run.output === '';
     run.output += text;
     run.read = screens.read(run.output);
+    return first;
   }
 
   // Gives the program's read what waits, if it waits: at most its room,
@@ -74,13 +90,13 @@ var pileTrickRun = (function () {
   // The program reads, at the clock's now: what waits is given at once;
   // else it waits, and the wait says whether the last line counted.  A new
   // table rests the taps afresh; the same one, after an answer that did
-  // not count, does not.
+  // not count, does not.  Whether the program now waits for the player.
   function asks(run, room, give, now) {
     run.give = give;
     run.room = room;
     handOver(run);
     if (!run.give) {
-      return;
+      return false;
     }
     run.fresh = run.output.length > run.seen;
     run.ignored = !run.fresh && run.given;
@@ -91,6 +107,7 @@ var pileTrickRun = (function () {
     if (run.fresh) {
       run.calm = false;
     }
+    return true;
   }
 
   // Whether the run takes more input: not once it has ended, nor after
@@ -115,14 +132,20 @@ var pileTrickRun = (function () {
     }
   }
 
-  // A pile answered at a question, by a tap or click, or by a key: the
-  // line that answers it, to be sent as any other, or '' if it does not
-  // count.  A tap while the piles rest is left over from the last one.
-  function tap(run, pile, now, byKey) {
+  // A pile answered at a question at the clock's now, by how: 'pointer'
+  // (a tap or a click), 'key' (Enter or Space pressed on it), 'repeat'
+  // (that key held down) or 'click' (a click no pointer made, which a key
+  // or a screen reader brings).  The line that answers it, to be sent as
+  // any other, or '' if it does not count.  A tap while the piles rest
+  // is left over from the last one; a key held down answers once; the
+  // click a key brings is that key's answer.
+  function tap(run, pile, now, how) {
     var at = latest(run);
-    if (!takes(run) || !at || at.kind !== 'question') {
+    if (!takes(run) || !at || at.kind !== 'question' || how === 'repeat' ||
+        (how === 'click' && now - run.keyAt < keyClickMs)) {
       return '';
     }
+    var byKey = how !== 'pointer';
     if (!byKey && now < run.restUntil) {
       run.calm = true;
       return '';
@@ -130,69 +153,123 @@ var pileTrickRun = (function () {
     run.calm = false;
     run.restUntil = Infinity;
     run.byKey = byKey;
+    if (how === 'key') {
+      run.keyAt = now;
+    }
     return pile + '\n';
+  }
+
+  // How the player last reached the page: 'touch' or 'pen' (a touch
+  // screen, where only a tap on the field raises its keyboard), 'mouse'
+  // or 'key'.
+  function input(run, by) {
+    run.touch = by === 'touch' || by === 'pen';
+  }
+
+  // Play again: the line that ends this run first, as Finish would (the
+  // next starts once it has ended), or '' where it has ended already and
+  // the next may start now.
+  function again(run) {
+    if (!takes(run)) {
+      return '';
+    }
+    run.restart = true;
+    return 'q\n';
   }
 
   // Yes or No to "Is this your number?"; No leads to the look back.
   function verdict(run, yes) {
     run.verdict = yes ? 'yes' : 'no';
-    if (!yes) {
+    if (yes) {
+      run.cheers++;
+    } else {
       lookFor(run);
     }
   }
 
-  // The look back asked for, with the number the player says is theirs
-  // (typed, or tapped at: its table, row and pile, each from 0), if any.
+  // The look back asked for, with the number the player says is theirs:
+  // typed (text: only digits are a number, anything else is none of the
+  // 27), or tapped at (its table, row and pile, each from 0), or, if not
+  // given, the one they said before.
   function lookFor(run, mine, tapped) {
+    if (typeof mine === 'string') {
+      mine = /^[0-9]+$/.test(mine.trim()) ? Number(mine.trim()) : 0;
+    }
     run.looking = true;
-    run.mine = mine;
+    run.mine = mine === undefined ? run.mine : mine;
     run.tapped = tapped || null;
   }
 
+  // The class view turned on or off, with whether the page is in full
+  // screen now: what to ask of the browser's full screen, 'enter',
+  // 'leave' or ''.  The view does not wait for full screen: a browser
+  // may refuse it.
+  function toClass(run, on, fullScreen) {
+    run.board = on;
+    if (on) {
+      return fullScreen ? '' : 'enter';
+    }
+    if (fullScreen) {
+      run.leaving = true;
+      return 'leave';
+    }
+    return '';
+  }
+
+  // The browser left full screen (left = true), or refused to leave it:
+  // left by the player (Esc, in some engines), it leaves the class view;
+  // left because the view was, it is no news, however late it comes.
+  function fullScreenLeft(run, left) {
+    if (run.leaving || !left) {
+      run.leaving = false;
+    } else {
+      run.board = false;
+    }
+  }
+
+  // The program could not start in this browser, for why.
+  function failed(run, why) {
+    run.failure = why;
+  }
+
+  // The program ended with status.  Whether the next run starts at once,
+  // as Play again asked.
   function ended(run, status) {
     run.status = status;
     run.give = null;
+    return run.restart;
   }
 
-  // What the page shows of the run at the clock's now: the screen on view,
-  // the help line and the calm word, what a screen reader is told, the
-  // controls offered, whether the piles rest, the number named and what
-  // its Yes or No said, and whether the look back is on view.
+  // Everything the page shows of the run at the clock's now: the screen on
+  // view, the help line and the calm word, what a screen reader is told
+  // (and, when the program waits, what is announced), the controls
+  // offered and whether the piles rest (until when), where the focus
+  // belongs, the number named and what its Yes or No said, the look back,
+  // the class view and the end.
   function view(run, now) {
     var at = latest(run);
     var over = run.status !== null;
     var closing = !!at && at.kind === 'closing';
-    var help;
-    if (over) {
-      help = closing ? 'The trick is over. Play again for a new table, or see where your number was.'
-        : 'The trick is over. Play again for a new table.';
-    } else if (!at) {
-      help = 'Loading…';
-    } else if (closing) {
-      help = run.ignored
-        ? 'An empty line does not finish: type a number or a letter, then press Enter, or press Finish.'
-        : 'To finish, press Finish, or type a number or a letter, then press Enter.';
-    } else {
-      help = run.ignored
-        ? 'That answer did not count: only 1, 2 or 3 does, the pile that holds your number. ' +
-          'Question ' + at.question + ' of 3.'
-        : 'Question ' + at.question + ' of 3: which pile holds your number? ' +
-          'Tap it, or type 1, 2 or 3 and press Enter.';
-    }
-    var spoken = !at ? '' : closing ? 'An elephant with your number, ' + at.number + '.'
-      : at.table ? 'Question ' + at.question + ' of 3. ' + at.table.map(function (numbers, pile) {
-        return 'Pile ' + (pile + 1) + ': ' + numbers.join(', ') + '.';
-      }).join(' ') : '';
+    var help = run.failure ? words.failed(run.failure) : words.help(at, over, run.ignored);
+    var spoken = words.spoken(at);
+    var resting = !over && !run.failure && now < run.restUntil;
+    var piles = !over && !closing;
     return {
-      screen: at, help: help, spoken: spoken,
-      calm: run.calm ? 'Not yet: look for your number in the new table, then tap its pile.' : '',
-      resting: !over && now < run.restUntil,
-      piles: !over && !closing, finish: !over && closing, look: closing, again: over || closing,
-      reveal: closing ? at.number : null,
-      verdict: { yes: 'Ta-da! The piles never lie. Play again, and think of another number.',
-                 no: 'Then one answer must have named another pile: that happens! ' +
-                     'Below is where your number was, and which answer missed it.' }[run.verdict] || '',
-      looking: run.looking,
+      screen: at, output: run.output, help: help, spoken: spoken,
+      // A new screen is announced with its help; an answer that did not
+      // count, and the end, with the help alone.
+      announce: run.fresh && !over ? spoken + ' ' + help : help,
+      calm: run.calm ? words.calm : '',
+      resting: resting, restUntil: resting ? run.restUntil : Infinity,
+      piles: piles, finish: !over && closing, look: closing, again: over || closing,
+      typing: !over && !run.failure, failed: !!run.failure, status: over ? run.status : null,
+      // At the end, Play again; after a key on a pile, the piles; else the
+      // field, but not on a touch screen, where it would raise a keyboard.
+      focus: over ? 'again' : run.byKey && piles ? 'piles' : run.touch ? '' : 'field',
+      reveal: closing ? at.number : null, cheers: run.verdict === 'yes' ? run.cheers : 0,
+      verdict: words.verdict[run.verdict] || '',
+      looking: run.looking ? JSON.stringify([run.mine, run.tapped]) : '',
+      board: run.board, boardLabel: words.board[run.board ? 1 : 0],
     };
   }
 
@@ -206,29 +283,16 @@ var pileTrickRun = (function () {
     var named = latest(run).number;
     var answered = screens.answered(run.read);
     var tables = run.read.slice(0, -1).map(function (shown, k) {
-      return { table: shown.table, answered: answered[k],
-               caption: 'The ' + ordinals[k] + ' question: you answered pile ' + answered[k] };
+      return { table: shown.table, answered: answered[k], caption: words.caption(k, answered[k]),
+               mineIn: mine >= 1 && mine <= 27 ? screens.pileOf(shown.table, mine) : 0 };
     });
-    var says = 'The trick named ' + named + '. It was in every pile you answered: ' +
-      answered.map(function (pile, k) { return 'pile ' + pile + ' at the ' + ordinals[k] + ' question'; })
-        .join(', ') + '.';
-    var mineSays = '';
-    if (mine === named) {
-      mineSays = 'Yes: ' + named + ' is the number the trick named.';
-    } else if (mine >= 1 && mine <= 27) {
-      mineSays = 'So that is why: ' + tables.map(function (shown, k) {
-        var was = screens.pileOf(shown.table, mine);
-        return was === shown.answered ? '' : 'at the ' + ordinals[k] + ' question your number, ' + mine +
-          ', was in pile ' + was + ', but the answer was pile ' + shown.answered;
-      }).filter(Boolean).join('; ') + '.';
-    } else if (mine !== undefined) {
-      mineSays = 'Your number is one of 1 to 27, on the tables above.';
-    }
-    return { named: named, mine: mine, tapped: run.tapped, tables: tables, says: says, mineSays: mineSays };
+    return { named: named, mine: mine, tapped: run.tapped, tables: tables, says: words.says(named, answered),
+             mineSays: words.mineSays(named, mine, tables) };
   }
 
   return { create: create, wrote: wrote, asks: asks, takes: takes, send: send, endInput: endInput, tap: tap,
-           verdict: verdict, lookFor: lookFor, ended: ended, view: view, lookBack: lookBack };
+           input: input, again: again, verdict: verdict, lookFor: lookFor, toClass: toClass,
+           fullScreenLeft: fullScreenLeft, failed: failed, ended: ended, view: view, lookBack: lookBack };
 })();
 if (typeof module === 'object') {
   module.exports = pileTrickRun;

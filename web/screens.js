@@ -14,23 +14,40 @@ var pileTrickScreens = (function () {
   var row = /^( ?[0-9]{1,2})\t( ?[0-9]{1,2})\t( ?[0-9]{1,2})\t$/;
 
   // The table of the question screen at start: its three piles, each top
-  // to bottom, or null while its nine rows are not all written.
+  // to bottom; and where each of its cells stands in the output, so that
+  // the page can draw the piles without reading the text again.  A cell
+  // is a heading (row 0) or a number (rows 1 to 9) with the tab after
+  // it (the heading line's last has none), from at up to to.  Null while
+  // the nine rows are not all written.
   function tableAt(output, start) {
     var lines = output.slice(start).split('\n');
     if (lines.length < 12) {
       return null;
     }
     var piles = [[], [], []];
+    var cells = [];
+    var begins = start;
+    lines.slice(0, 11).forEach(function (line, r) {
+      var at = begins;
+      if (r !== 1) {
+        line.split('\t').slice(0, 3).forEach(function (text, p) {
+          var to = at + text.length + (r > 0 || p < 2 ? 1 : 0);
+          cells.push({ pile: p + 1, row: Math.max(0, r - 1), at: at, to: to });
+          at = to;
+        });
+      }
+      begins += line.length + 1;
+    });
     for (var r = 2; r < 11; r++) {
-      var cells = row.exec(lines[r]);
-      if (!cells) {
+      var numbers = row.exec(lines[r]);
+      if (!numbers) {
         return null;
       }
       for (var p = 0; p < 3; p++) {
-        piles[p].push(Number(cells[p + 1]));
+        piles[p].push(Number(numbers[p + 1]));
       }
     }
-    return piles;
+    return { piles: piles, cells: cells, end: begins };
   }
 
   // The number the closing screen at start names, in columns 38 and 39
@@ -43,8 +60,9 @@ var pileTrickScreens = (function () {
   }
 
   // read(output): every screen the output holds, in order: a question,
-  // counted from 1, with its table; then the closing screen with the
-  // number it names.  Each says where in the output it begins.
+  // counted from 1, with its table, its cells and where the table ends;
+  // then the closing screen with the number it names.  Each says where in
+  // the output it begins.
   function read(output) {
     var screens = [];
     var at = 0;
@@ -52,8 +70,9 @@ var pileTrickScreens = (function () {
       var question = output.indexOf(heading, at);
       var reveal = output.indexOf(closing, at);
       if (question >= 0 && (reveal < 0 || question < reveal)) {
+        var table = tableAt(output, question);
         screens.push({ kind: 'question', question: screens.length + 1, start: question,
-                       table: tableAt(output, question) });
+                       table: table && table.piles, cells: table && table.cells, end: table && table.end });
         at = question + heading.length;
       } else if (reveal >= 0) {
         screens.push({ kind: 'closing', start: reveal, number: namedAt(output, reveal) });

@@ -24,7 +24,7 @@ const native = (input, seconds = clock) => printedBy(reference, input, seconds);
 // One run of the page's program, at the clock's second, with a fresh run
 // state for its terminal.  now is the page's clock in ms, which the test
 // moves; given, every read's bytes and room.
-async function game(seconds = clock) {
+async function game(seconds = clock, last = undefined) {
   class Frozen extends Date {
     constructor(...time) { super(...(time.length ? time : [seconds * 1000])); }
     static now() { return seconds * 1000; }
@@ -32,7 +32,7 @@ async function game(seconds = clock) {
   const context = vm.createContext({ WebAssembly, atob, TextDecoder, TextEncoder, setTimeout, clearTimeout,
                                      console, Date: Frozen, performance });
   vm.runInContext(`${glue}; this.createPileTrick = createPileTrick;`, context);
-  const run = runs.create();
+  const run = runs.create(last);
   const me = { run, now: 0, given: [] };
   const decoder = new TextDecoder();
   const program = await context.createPileTrick({
@@ -51,11 +51,12 @@ async function game(seconds = clock) {
     return runs.view(run, me.now);
   };
   me.send = async (text) => { runs.send(run, text); return me.settle(); };
-  // A tap at ms on the page's clock, its line sent as the page sends it,
-  // nothing if it did not count: whether it answered.
-  me.tap = async (pile, ms, byKey = false) => {
+  // A tap at ms on the page's clock (or a key, as how says), its line
+  // sent as the page sends it, nothing if it did not count: whether it
+  // answered.
+  me.tap = async (pile, ms, how = 'pointer') => {
     me.now = ms;
-    const line = runs.tap(run, pile, ms, byKey);
+    const line = runs.tap(run, pile, ms, how);
     await me.send(line);
     return line !== '';
   };
@@ -92,7 +93,7 @@ test('a spectator who taps the pile of each number is named it, and the page fol
     assert.deepEqual([shown.piles, shown.finish, shown.look, shown.again], [false, true, true, true]);
     runs.verdict(me.run, true);
     assert.equal(runs.view(me.run, me.now).verdict, 'Ta-da! The piles never lie. Play again, and think of another number.');
-    assert.equal(runs.view(me.run, me.now).looking, false, 'Yes leaves the look back closed');
+    assert.equal(runs.view(me.run, me.now).looking, '', 'Yes leaves the look back closed');
     const back = runs.lookBack(me.run);
     assert.deepEqual(back.tables.map((table) => table.answered), tapped);
     assert.deepEqual(back.tables.map((table) => table.caption),
@@ -159,7 +160,7 @@ test('a tap counts once the new table has been on view a second, the rest starti
   assert.equal(await me.tap(2, 2500), false, '0.7 s after the third table, 1.5 s after the second');
   assert.equal(runs.view(me.run, 2799).resting, true);
   assert.equal(runs.view(me.run, 2800).resting, false);
-  assert.equal(await me.tap(2, 2600, true), true, 'a key, at once');
+  assert.equal(await me.tap(2, 2600, 'key'), true, 'a key, at once');
   assert.equal(runs.view(me.run, me.now).screen.kind, 'closing');
   assert.equal(await me.tap(2, 9000), false, 'no pile to tap at the end');
   await me.send('q\n');
@@ -210,12 +211,12 @@ test('the look back says at which question a number\'s pile was not the one answ
   const named = shown.reveal;
   assert.notEqual(named, thought);
   let verdict = runs.view(me.run, 0);
-  assert.equal(verdict.looking, false);
+  assert.equal(verdict.looking, '');
   runs.verdict(me.run, false);
   verdict = runs.view(me.run, 0);
   assert.equal(verdict.verdict, 'Then one answer must have named another pile: that happens! ' +
                                'Below is where your number was, and which answer missed it.');
-  assert.equal(verdict.looking, true, 'No leads to the look back');
+  assert.notEqual(verdict.looking, '', 'No leads to the look back');
   assert.equal(runs.lookBack(me.run).mineSays, '', 'no number of theirs said yet');
   runs.lookFor(me.run, thought, { table: 1, row: 0, pile: 0 });
   const back = runs.lookBack(me.run);
@@ -239,4 +240,153 @@ test('the look back says at which question a number\'s pile was not the one answ
   await me.send('q\n');
   assert.deepEqual({ output: me.run.output, status: me.run.status }, native(me.typed()));
   assert.equal(me.typed(), `1\n${wrong}\n${piles[2]}\nq\n`);
+});
+
+test('the focus goes where the next answer comes from, and a new table is announced pile by pile', async () => {
+  // After a tap, the field (a key typed next reaches it); after a key on
+  // a pile, the piles; on a touch screen nowhere, as the field would
+  // raise the keyboard; at the end, Play again.
+  const me = await game();
+  runs.input(me.run, 'mouse');
+  let shown = runs.view(me.run, me.now);
+  assert.equal(shown.focus, 'field');
+  assert.equal(shown.announce, `${shown.spoken} ${askedAt(1)}`, 'the first table, with its help');
+  for (const [how, focus] of [['pointer', 'field'], ['key', 'piles'], ['click', 'piles']]) {
+    const k = runs.view(me.run, me.now).screen.question;
+    assert.equal(await me.tap(1, me.now + 5000, how), true, how);
+    shown = runs.view(me.run, me.now);
+    assert.equal(shown.focus, k < 3 ? focus : 'field', `the focus after ${how}`);
+  }
+  shown = runs.view(me.run, me.now);
+  assert.equal(shown.screen.kind, 'closing');
+  assert.equal(shown.announce, `An elephant with your number, ${shown.reveal}. ${shown.help}`);
+  await me.send('\n');
+  assert.equal(runs.view(me.run, me.now).announce, runs.view(me.run, me.now).help,
+    'an answer that did not count: the help alone');
+  runs.input(me.run, 'touch');
+  assert.equal(runs.view(me.run, me.now).focus, '');
+  await me.send('q\n');
+  assert.equal(runs.view(me.run, me.now).focus, 'again');
+  assert.equal(runs.view(me.run, me.now).announce, 'The trick is over. Play again for a new table, or see ' +
+                                                   'where your number was.');
+  // A new question announced: its piles, each with its nine numbers.
+  const next = await game();
+  await next.send('2\n');
+  shown = runs.view(next.run, next.now);
+  assert.match(shown.announce, /^Question 2 of 3\. Pile 1: ([0-9]+, ){8}[0-9]+\. Pile 2: .* Pile 3: .*\. Question 2 of 3:/);
+});
+
+test('a key held down answers once, and the click a key brings is no second answer', async () => {
+  const me = await game();
+  assert.equal(await me.tap(2, 100, 'key'), true, 'Enter on Pile 2');
+  assert.equal(await me.tap(2, 120, 'click'), false, "the key's own click, at once");
+  assert.equal(await me.tap(2, 599, 'click'), false, '499 ms after the key');
+  for (const ms of [150, 2000, 9000]) {
+    assert.equal(await me.tap(2, ms, 'repeat'), false, `Enter still held at ${ms} ms`);
+  }
+  assert.equal(runs.view(me.run, me.now).screen.question, 2);
+  assert.equal(await me.tap(3, 9600, 'click'), true, 'a click no pointer made, long after any key');
+  assert.equal(runs.view(me.run, me.now).screen.question, 3);
+  await me.send('1\nq\n');
+  assert.equal(me.typed(), '2\n3\n1\nq\n');
+});
+
+test('the word for a tap too soon goes with its table, however the next came', async () => {
+  const me = await game();
+  assert.equal(await me.tap(1, 200), false);
+  assert.notEqual(runs.view(me.run, 200).calm, '');
+  me.now = 300;
+  await me.send('1\n');
+  assert.equal(runs.view(me.run, 300).calm, '', 'gone with a typed answer');
+  assert.equal(await me.tap(1, 400), false, 'the new table rests the piles afresh');
+  await me.send('x\n');
+  assert.notEqual(runs.view(me.run, 400).calm, '', 'an answer that did not count brings no new table');
+});
+
+test('Play again ends a run that still reads, and the next starts fresh, keeping the class view', async () => {
+  const me = await game();
+  await me.send('1\n2\n3\n');
+  runs.verdict(me.run, true);
+  assert.equal(runs.view(me.run, me.now).cheers, 1, 'a jump for Yes');
+  runs.verdict(me.run, true);
+  assert.equal(runs.view(me.run, me.now).cheers, 2, 'and another for another Yes');
+  assert.equal(runs.toClass(me.run, true, false), 'enter');
+  runs.input(me.run, 'touch');
+  const line = runs.again(me.run);
+  assert.equal(line, 'q\n', 'Finish first');
+  await me.send(line);
+  assert.equal(runs.ended(me.run, me.run.status), true, 'the next run starts at once');
+  assert.equal(runs.again(me.run), '', 'a run that has ended: the next starts now');
+  const next = await game(clock + 1, me.run);
+  const shown = runs.view(next.run, next.now);
+  assert.deepEqual([shown.board, shown.boardLabel, shown.focus], [true, 'Leave the class view', '']);
+  await next.send('1\n1\n1\n');
+  const reveal = runs.view(next.run, next.now);
+  assert.deepEqual([reveal.cheers, reveal.verdict, reveal.looking], [0, '', ''], 'no Yes said in this run yet');
+  await next.send('q\n');
+  assert.equal(runs.ended(next.run, 0), false, 'Finish ends, and nothing starts');
+  assert.equal(runs.create(undefined, true).touch, true, 'a touch screen, for a first run');
+});
+
+test('the class view, with full screen where the browser grants it and leaves it in its own time', () => {
+  const run = runs.create();
+  // Each step: what the player or the browser did, what the page must ask
+  // of full screen, and whether the class view is then on.
+  const steps = [
+    [() => runs.toClass(run, true, false), 'enter', true],
+    [() => runs.toClass(run, false, true), 'leave', false],
+    // The browser says full screen ended, late, after the view was left
+    // and turned on again: no news, the view stays.
+    [() => runs.toClass(run, true, true), '', true],
+    [() => runs.fullScreenLeft(run, true), undefined, true],
+    // Left by the player (Esc in the browser's own hands): the view too.
+    [() => runs.fullScreenLeft(run, true), undefined, false],
+    [() => runs.toClass(run, true, false), 'enter', true],
+    [() => runs.toClass(run, false, false), '', false],
+    // A browser that refuses to leave full screen: its next word is news.
+    [() => runs.toClass(run, true, true), '', true],
+    [() => runs.toClass(run, false, true), 'leave', false],
+    [() => runs.fullScreenLeft(run, false), undefined, false],
+    [() => runs.toClass(run, true, true), '', true],
+    [() => runs.fullScreenLeft(run, true), undefined, false],
+  ];
+  steps.forEach(([step, ask, on], k) => {
+    assert.equal(step(), ask, `step ${k + 1}`);
+    assert.equal(runs.view(run, 0).board, on, `step ${k + 1}`);
+  });
+});
+
+test('a number typed at the look back is a number of digits, and every one of 1 to 27 is one', async () => {
+  const me = await game();
+  await me.send('2\n2\n2\n');
+  const named = runs.view(me.run, me.now).reveal;
+  const tables = runs.lookBack(me.run).tables;
+  const other = named === 1 ? 2 : 1;
+  const outside = 'Your number is one of 1 to 27, on the tables above.';
+  for (const [typed, mine] of [['1', 1], [' 27 ', 27], [String(named), named], ['0x1A', 0], ['1e1', 0],
+                               ['-3', 0], ['', 0], ['seven', 0], ['28', 28], ['007', 7]]) {
+    runs.lookFor(me.run, typed);
+    const back = runs.lookBack(me.run);
+    assert.equal(back.mine, mine, JSON.stringify(typed));
+    const says = mine === named ? `Yes: ${named} is the number the trick named.`
+      : mine >= 1 && mine <= 27 ? /^So that is why: at the .* question your number, [0-9]+, was in pile [123], /
+      : outside;
+    if (typeof says === 'string') assert.equal(back.mineSays, says, JSON.stringify(typed));
+    else assert.match(back.mineSays, says, JSON.stringify(typed));
+  }
+  // The look back asked for again keeps the number said.
+  runs.lookFor(me.run, String(other));
+  runs.lookFor(me.run);
+  assert.equal(runs.lookBack(me.run).mine, other);
+  assert.equal(tables.length, 3);
+  await me.send('q\n');
+});
+
+test('a program that cannot start says why, and nothing waits on the piles', () => {
+  const run = runs.create();
+  runs.failed(run, 'it has no WebAssembly');
+  const shown = runs.view(run, 0);
+  assert.equal(shown.help, 'The trick cannot start in this browser (it has no WebAssembly). ' +
+                           'Try another browser, or a newer one.');
+  assert.deepEqual([shown.failed, shown.typing, shown.resting], [true, false, false]);
 });

@@ -69,11 +69,32 @@ test('every number a spectator can think of is named, and each table read as its
     for (const screen of read.slice(0, 3)) {
       assert.deepEqual(screen.table, linesOf(output, screen.start), `number ${number}, question ${screen.question}`);
       assert.deepEqual(screen.table.flat().sort((a, b) => a - b), Array.from({ length: 27 }, (_, i) => i + 1));
+      cellsHold(output, screen);
     }
     assert.equal(read[3].number, number, 'the number the closing screen names');
     assert.deepEqual(screens.answered(read), read.slice(0, 3).map((screen) => screens.pileOf(screen.table, number)));
   }
 });
+
+// Each cell where the reader says it stands: the table's headings and
+// numbers, each with the tab after it, with nothing but line ends and the
+// rule between them, and the table ending after its ninth row.
+function cellsHold(output, screen) {
+  const what = `question ${screen.question}`;
+  assert.equal(screen.cells.length, 30, what);
+  let at = screen.start;
+  for (const cell of screen.cells) {
+    const between = output.slice(at, cell.at);
+    assert.ok(['', '\n', `\n${'-'.repeat(43)}\n`].includes(between), `${what}: ${JSON.stringify(between)}`);
+    const text = output.slice(cell.at, cell.to);
+    const expected = cell.row === 0 ? `P${cell.pile}${cell.pile < 3 ? '\t' : ''}`
+      : `${String(screen.table[cell.pile - 1][cell.row - 1]).padStart(2)}\t`;
+    assert.equal(text, expected, `${what}, pile ${cell.pile}, row ${cell.row}`);
+    at = cell.to;
+  }
+  assert.equal(output.slice(at, screen.end), '\n', `${what}: the table ends with its ninth row`);
+  assert.equal(screen.end, screen.start + output.slice(screen.start).split('\n').slice(0, 11).join('\n').length + 1);
+}
 
 test('answers typed ahead on one line take the program through each screen, counted once', () => {
   const output = printed('1 3 2\nq\n', 1767225600);
@@ -104,4 +125,5 @@ test('a screen still being written is read as far as it goes', () => {
   assert.equal(partial[3].number, null);
   const first = output.indexOf('\n', output.indexOf('\n', output.indexOf('\n') + 1) + 1);
   assert.equal(screens.read(output.slice(0, first))[0].table, null);
+  assert.equal(screens.read(output.slice(0, first))[0].cells, null);
 });

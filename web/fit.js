@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// The size of the screen's text: as large as its widest line that must
+// not wrap allows (a question's table, or the elephant), and no larger
+// than the window's height allows with the answers in view.  The
+// arithmetic is given what was measured, and is tested in Node; fit
+// measures the page.  Plain JavaScript, inlined into the page at build
+// time.
+var pileTrickFit = (function () {
+  'use strict';
+  // A question's table is as large as its own lines allow, the tab after
+  // each row's last number included: 24 columns.  Its rule is clipped.
+  var tableColumns = 24;
+
+  // The largest size, from size down, at which the widest line fits the
+  // room across, given widthAt(size), that line's width as drawn at a
+  // size.  Each try scales the size by what was missing, a little under,
+  // as some engines round a glyph's advance to the size; four at most.
+  function widthSize(size, room, widthAt) {
+    for (var tries = 0; tries < 4; tries++) {
+      var wide = widthAt(size);
+      if (wide <= room) {
+        break;
+      }
+      size = Math.floor(10 * size * room / wide) / 10 - 0.1;
+    }
+    return size;
+  }
+
+  // The size, from size down to no less than least, at which the screen
+  // fits the window's height, given heightAt(size): the screen's height
+  // at that size, the height it may take (tall), and the height of the
+  // part that keeps its own size (kept).  Sizes are tried to a tenth of
+  // a pixel; four at most.  The size last tried.
+  function heightSize(size, least, heightAt) {
+    var tried = size;
+    for (var tries = 0; tries < 4; tries++) {
+      tried = Math.floor(10 * size) / 10;
+      var got = heightAt(tried);
+      if (got.height <= got.tall) {
+        break;
+      }
+      size = Math.max(least, size * (got.tall - got.kept) / (got.height - got.kept));
+    }
+    return tried;
+  }
+
+  // The bottom of the lowest of the answers' controls, which must stay in
+  // view below the screen, given each one's bottom (0 for none shown).
+  function lowest(bottoms) {
+    return Math.max.apply(null, [0].concat(bottoms));
+  }
+
+  // Sizes the screen on view (shown, as the run's view says it) in the
+  // page: places gives the screen's section (play), the controls beside
+  // or below it, and the answers' controls.  From one question to the
+  // next nothing moves: the first question's screen, whose words are the
+  // longest, sets the size and the height for the others, until the
+  // window or the view changes.
+  function fit(term, shown, places) {
+    var now = shown.screen;
+    var screen = term.screen;
+    var window = screen.ownerDocument.defaultView;
+    var root = screen.ownerDocument.documentElement;
+    if (!now || term.start < 0) {
+      return;
+    }
+    var rem = parseFloat(window.getComputedStyle(root).fontSize);
+    var key = [window.innerWidth, window.innerHeight, rem, root.className].join();
+    if (now.kind === 'question' && term.held && term.held.key === key) {
+      screen.style.fontSize = term.held.size;
+      screen.style.minHeight = term.held.height;
+      return;
+    }
+    screen.style.minHeight = '';
+    var widest = now.kind === 'closing' ? Math.max.apply(null, shown.output.slice(now.start).split('\n')
+      .map(function (line) { return line.length; })) : tableColumns;
+    var style = window.getComputedStyle(screen);
+    var room = places.play.clientWidth - 1 - parseFloat(style.paddingLeft) -
+      parseFloat(style.paddingRight) - parseFloat(style.borderLeftWidth) - parseFloat(style.borderRightWidth);
+    var probe = screen.ownerDocument.createElement('span');
+    probe.style.whiteSpace = 'pre';
+    probe.textContent = '0'.repeat(widest);
+    screen.appendChild(probe);
+    // No larger than 1.4 times the reader's text size, and, to fit the
+    // window's height, no smaller than three quarters of it.
+    var size = widthSize(1.4 * rem, room, function (tried) {
+      probe.style.fontSize = tried + 'px';
+      return probe.getBoundingClientRect().width;
+    });
+    probe.remove();
+    var beside = places.play.getBoundingClientRect().top === places.controls.getBoundingClientRect().top;
+    // The lines below a question's table keep their own size: only the
+    // rest of the screen shrinks.
+    var tail = term.page.querySelector('.tail');
+    heightSize(size, Math.min(size, 0.75 * rem), function (tried) {
+      screen.style.fontSize = tried + 'px';
+      var box = screen.getBoundingClientRect();
+      var below = beside ? 0 : lowest(places.answers.map(function (element) {
+        return element.getBoundingClientRect().bottom;
+      })) - box.bottom;
+      return { height: box.height, tall: window.innerHeight - 4 - (box.top + window.scrollY) - below,
+               kept: tail ? tail.getBoundingClientRect().height : 0 };
+    });
+    term.held = now.kind === 'question'
+      ? { key: key, size: screen.style.fontSize, height: screen.getBoundingClientRect().height + 'px' } : null;
+  }
+
+  return { widthSize: widthSize, heightSize: heightSize, lowest: lowest, fit: fit };
+})();
+if (typeof module === 'object') {
+  module.exports = pileTrickFit;
+}

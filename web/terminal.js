@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+// The page's terminal: the program's output, byte for byte, in the
+// screen element, with the player's echoes among it; the latest screen
+// alone on view, as a terminal shows it once the blank lines have
+// scrolled the others away, and a question's piles drawn so that a tap
+// answers them.  It draws what the reader of the screens says, and reads
+// the text of no screen itself.  Plain JavaScript, inlined into the page
+// at build time, and loaded by the tests in Node (its DOM only in a
+// browser).
+var pileTrickTerminal = (function () {
+  'use strict';
+  // Nobody reads a pasted page of text back: an echo longer than this is
+  // shown as its start, its end and its length.
+  var echoMost = 80;
+
+  // The echo on view of a line the player sent, Enter's newline kept.
+  function echoed(text) {
+    if (text.length <= echoMost) {
+      return text;
+    }
+    var line = text.replace(/\n$/, '');
+    return line.slice(0, 40) + ' … ' + line.slice(-20) + ' (' + line.length.toLocaleString('en') +
+      ' characters)' + (line.length < text.length ? '\n' : '');
+  }
+
+  // The pile whose column holds the point x across the table, given each
+  // pile's column as [left, right); 0 if none does.
+  function pileAt(x, columns) {
+    for (var p = 0; p < columns.length; p++) {
+      if (x >= columns[p][0] && x < columns[p][1]) {
+        return p + 1;
+      }
+    }
+    return 0;
+  }
+
+  // A terminal in the screen element, empty: the element of the screen on
+  // view (page), where in the output that screen begins, and the size its
+  // questions hold (fit.js keeps it).
+  function create(screen) {
+    screen.textContent = '';
+    var term = { screen: screen, page: screen.ownerDocument.createElement('span'), start: -1, held: null };
+    screen.appendChild(term.page);
+    return term;
+  }
+
+  // Appends what the program wrote, or, as an element of its own, what
+  // the player typed, to the screen on view: only the latest echo shows.
+  function show(term, text, typed) {
+    var page = term.page;
+    var document = page.ownerDocument;
+    if (typed) {
+      page.querySelectorAll('.typed').forEach(function (old) { old.hidden = true; });
+      var echo = document.createElement('span');
+      echo.className = 'typed';
+      echo.textContent = echoed(text);
+      page.appendChild(echo);
+    } else if (page.lastChild && page.lastChild.nodeType === 3) {
+      page.lastChild.appendData(text);
+    } else {
+      page.appendChild(document.createTextNode(text));
+    }
+  }
+
+  // Moves the first count characters of the program's text on the page
+  // (and the echoes among them) into the element to.  A split never falls
+  // inside an element of the program's text, which a screen's own
+  // drawing makes, and which no other screen shares.
+  function moveText(term, count, to) {
+    while (count > 0) {
+      var node = term.page.firstChild;
+      if (node.nodeType === 3) {
+        if (node.length > count) {
+          node.splitText(count);
+        }
+        count -= node.length;
+      } else if (!node.classList.contains('typed')) {
+        count -= node.textContent.length;
+      }
+      to.appendChild(node);
+    }
+  }
+
+  // The table of the question on view, from where the reader says its
+  // cells stand: each pile's heading and numbers (with the tab after each)
+  // an element of its own, so that a tap in a pile's column answers it;
+  // the rule under the headings clipped to the screen, and what follows
+  // the table smaller.  The text stays byte for byte as written.
+  function drawTable(term, screen, output) {
+    var document = term.page.ownerDocument;
+    var node = term.page.firstChild;
+    if (!screen.cells || !node || node.nodeType !== 3 || node.length < screen.end - screen.start) {
+      return;
+    }
+    if (node.length > screen.end - screen.start) {
+      var tail = document.createElement('span');
+      tail.className = 'tail';
+      term.page.insertBefore(tail, node.nextSibling);
+      tail.appendChild(node.splitText(screen.end - screen.start));
+    }
+    var table = document.createDocumentFragment();
+    var span = function (text, className) {
+      var part = document.createElement('span');
+      if (className) {
+        part.className = className;
+      }
+      part.textContent = text;
+      return table.appendChild(part);
+    };
+    // Between the cells stand only line ends, and the rule.
+    var at = screen.start;
+    var upTo = function (to) {
+      output.slice(at, to).split('\n').forEach(function (line, k) {
+        if (k > 0) {
+          table.appendChild(document.createTextNode('\n'));
+        }
+        if (line) {
+          span(line, 'rule');
+        }
+      });
+      at = to;
+    };
+    screen.cells.forEach(function (cell) {
+      upTo(cell.at);
+      span(output.slice(cell.at, cell.to), '').dataset.pile = String(cell.pile);
+      at = cell.to;
+    });
+    upTo(screen.end);
+    term.page.replaceChild(table, node);
+  }
+
+  // The blank lines below the closing screen's drawing only push the
+  // buttons away: they stay in the element, hidden.
+  function hideBlankTail(term) {
+    var last = term.page.lastChild;
+    var blank = last && last.nodeType === 3 && /\n\n+$/.exec(last.data);
+    if (blank) {
+      var tail = term.page.ownerDocument.createElement('span');
+      tail.hidden = true;
+      tail.appendChild(last.splitText(last.length - blank[0].length + 1));
+      term.page.appendChild(tail);
+    }
+  }
+
+  // Shows the latest screen the reader says there is alone, the earlier
+  // ones kept in the element, hidden, so that it holds all the program
+  // wrote.  Whether a new screen came on view.
+  function turnPage(term, screen, output) {
+    if (!screen || screen.start <= term.start) {
+      return false;
+    }
+    var past = term.page.ownerDocument.createElement('span');
+    past.hidden = true;
+    moveText(term, screen.start - Math.max(term.start, 0), past);
+    term.screen.insertBefore(past, term.page);
+    term.start = screen.start;
+    if (screen.kind === 'question') {
+      drawTable(term, screen, output);
+    } else {
+      hideBlankTail(term);
+    }
+    return true;
+  }
+
+  // Each pile's column across the screen on view, as [left, right) in
+  // the window: from its heading's left to the next pile's, the last to
+  // the end of its widest cell.
+  function columns(term) {
+    var cells = term.page.querySelectorAll('[data-pile]');
+    if (cells.length < 3) {
+      return [];
+    }
+    var lefts = [0, 1, 2].map(function (p) { return cells[p].getBoundingClientRect().left; });
+    var right = Math.max.apply(null, Array.prototype.map.call(cells, function (cell) {
+      return cell.getBoundingClientRect().right;
+    }));
+    return lefts.map(function (left, p) { return [left, p < 2 ? lefts[p + 1] : right]; });
+  }
+
+  // The pile a tap on the screen answers: one on a line of the table's
+  // piles, in a pile's column; 0 for a tap anywhere else.
+  function pileTapped(term, target, x) {
+    var cell = target.closest && target.closest('[data-pile]');
+    return cell && term.page.contains(cell) ? pileAt(x, columns(term)) : 0;
+  }
+
+  return { echoed: echoed, pileAt: pileAt, create: create, show: show, turnPage: turnPage,
+           pileTapped: pileTapped };
+})();
+if (typeof module === 'object') {
+  module.exports = pileTrickTerminal;
+}
