@@ -80,7 +80,7 @@ every_block_registered() {
 engines_listed() {
   local engine
   for engine in chromium firefox webkit; do
-    has "$1" "Web.$engine.typed" || fail "the web tests left out $engine"
+    has "$1" "Web.$engine.answers" || fail "the web tests left out $engine"
   done
 }
 

@@ -97,7 +97,7 @@ failure_beside_fails_the_run() {
 # The web tests of an engine left out, as its browser was missing.
 engine_left_out_fails() {
   local all
-  all=$(printf '  Test #%d: Web.%s.typed\n' 1 chromium 2 firefox 3 webkit)
+  all=$(printf '  Test #%d: Web.%s.answers\n' 1 chromium 2 firefox 3 webkit)
   fails "left out firefox" engines_listed "$(grep -v firefox <<< "$all")"
   passes engines_listed "$all"
 }

@@ -446,7 +446,12 @@ async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
   const tab = Object.assign(webDriverTab('webkit', {
     actions: (actions) => call('POST', `${route}/actions`, { actions }),
   }, false), {
-    async goto(url) { await call('POST', `${route}/url`, { url }); },
+    // A new page, or a window sized, is the window's own, whatever frame
+    // the last case played in.
+    async goto(url) {
+      await call('POST', `${route}/frame`, { id: null });
+      await call('POST', `${route}/url`, { url });
+    },
     async evaluate(expression) {
       const value = await call('POST', `${route}/execute/async`, {
         script: `const done = arguments[arguments.length - 1];
@@ -461,6 +466,7 @@ async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
     // The window is sized so that its page, not the window, has the size;
     // gives the size it has, as a window has a least width.
     async resize(width, height) {
+      await call('POST', `${route}/frame`, { id: null });
       let size = { width, height };
       let inner;
       for (let tries = 0; tries < 4; tries++) {

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// The page at each size: phones, a tablet, zoomed Chromebooks and a
+// laptop, and text twice the size: the whole question in view, its lines
+// unwrapped, nothing moving from one question to the next.
+import { writeFileSync } from 'node:fs';
+import path from 'node:path';
+import {
+  given, clock, open, check, visible, compare, question, named, layout, places, sizes,
+} from '../harness.mjs';
+
+export const cases = {};
+
+// The phone and zoom sizes: the whole question in view, by taps alone,
+// the field never focused; the text as large as the rule allows.
+for (const [name, window] of Object.entries(sizes)) {
+  cases[`size_${name}`] = { window, async play(tab, me) {
+    const kind = window.phone && tab.taps ? 'touch' : 'mouse';
+    const sizes = [];
+    if (window.phone) {
+      check('laid out at the width of the device', await tab.evaluate('document.documentElement.clientWidth'),
+        window.width);
+    }
+    if (await tab.evaluate("matchMedia('(pointer: coarse)').matches")) {
+      check('the field left alone on a touch screen when the page opens', await me.focused() === 'answer', false);
+    }
+    await tab.evaluate(`(() => { const field = document.getElementById('answer');
+      window.fieldFocusedForTest = document.activeElement === field;
+      field.addEventListener('focus', () => { window.fieldFocusedForTest = true; }); return true; })()`);
+    // (On a phone the table takes the room: How to play is below it.)
+    check('How to play before the first answer', await tab.evaluate(window.height >= 700 ? visible('how')
+      : "document.getElementById('how').getBoundingClientRect().height > 0"), true);
+    let steady = null;
+    for (const k of [1, 2, 3]) {
+      await question(tab, k);
+      const where = await tab.evaluate(places);
+      if (steady) check(`question ${k}: nothing moved since question 1`, where, steady);
+      steady = where;
+      const got = await tab.evaluate(layout);
+      check(`question ${k}: the rule and each row on one line`, got.counts, Array(11).fill(1));
+      check(`question ${k}: nothing to scroll sideways`, got.sideways, false);
+      for (const id of ['screen', 'help', 'pile1', 'pile2', 'pile3']) {
+        check(`question ${k}: ${id} in view`, await tab.evaluate(visible(id)), true);
+      }
+      sizes.push(got.size);
+      await me.press(`pile${k}`, { kind });
+      if (kind === 'touch') check(`the focus after tap ${k}`, await me.focused() === 'answer', false);
+    }
+    await named(tab);
+    const end = await tab.evaluate(layout);
+    check('the closing screen: each line of the elephant on one line', end.counts, Array(15).fill(1));
+    check('the closing screen: nothing to scroll sideways', end.sideways, false);
+    for (const id of ['screen', 'finish', 'look']) {
+      check(`the closing screen: ${id} in view`, await tab.evaluate(visible(id)), true);
+    }
+    console.log(`${name}: the table's text ${sizes.join(', ')} px, the elephant's ${end.size} px`);
+    writeFileSync(path.join(given.outputDir, `sizes-${given.engine}-${given.caseName}.txt`), `${sizes[0]} ${end.size}\n`);
+    if (kind === 'touch') {
+      check('the field focused at any time in a game of taps', await tab.evaluate('window.fieldFocusedForTest'),
+        await tab.evaluate("!matchMedia('(pointer: coarse)').matches"));
+    }
+    await me.press('look', { kind, sends: '' });
+    check('the look back: nothing to scroll sideways', (await tab.evaluate(layout)).sideways, false);
+    if (name === '1280x800') {
+      check('the look back: the three tables side by side', await tab.evaluate(`new Set([...document
+        .querySelectorAll('#tables table')].map((t) => Math.round(t.getBoundingClientRect().top))).size`), 1);
+    }
+    await me.press('finish', { kind, sends: 'q\n' });
+    await compare(tab, me, clock, `a game at ${name}`);
+  } };
+}
+
+// Text twice the size: the table no smaller, and larger where there is
+// room; nothing to scroll sideways.
+for (const [name, window] of [['phone', sizes['360x640']], ['desk', sizes['1280x800']]]) {
+  cases[`text_200_${name}`] = { window, async play(tab, me, url, framed) {
+    const normal = (await tab.evaluate(layout)).size;
+    await open(tab, `${url}?text200`, framed);
+    await me.settle();
+    const got = await tab.evaluate(layout);
+    check('nothing to scroll sideways at 200 % text', got.sideways, false);
+    check('the rule and each row on one line at 200 % text', got.counts, Array(11).fill(1));
+    check(`the table's text at 200 % (${got.size} px), against ${normal} px at 100 %`,
+      // (A window's own scroll bar, where the longer page needs one, may
+      // take a few pixels.)
+      name === 'phone' ? got.size >= 0.9 * normal : got.size > normal, true);
+    for (const answer of ['1', '1', '1', 'q']) await me.line(answer);
+    await compare(tab, me, clock, 'a game at 200 % text');
+  } };
+}

@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: MIT
+// What every browser case shares: a server for the page (which counts
+// every request), with the clock frozen; the checks; a person at the
+// page, who taps, clicks and types and saves a screenshot of each
+// screen; and what the page shows, read as a person sees it.  What the
+// page shows as the program's output, with the player's echoes left out,
+// must be byte for byte what the native program writes given the same
+// input, clock and rand (the reference), and its exit status the same.
+// The cases are in the files of cases/, by topic; play.mjs runs them.
+import { readFileSync, writeFileSync } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { keys } from './browsers.mjs';
+import { native } from './native.mjs';
+
+export { keys };
+// What the run of cases is given (play.mjs sets it): the engine, the case
+// being played, the built page, the reference program, the folder for
+// screenshots and figures, and axe-core's script.
+export const given = { engine: '', caseName: '', page: '', reference: '', outputDir: '', axe: '' };
+export const clock = 1767225600; // the second every case starts in
+export const deadlineMs = 20000;
+
+// --- the server -------------------------------------------------------
+
+// Serves the page alone, with a script before its own that freezes the
+// clock (and, for a case that asks, takes WebAssembly away) and keeps
+// what the page throws, in every engine alike; anything else asked for
+// is refused, and counted.
+export function serve(options) {
+  const requests = [];
+  const html = readFileSync(given.page, 'latin1').replace('<head>', `<head><script>(() => {
+    let now = ${clock * 1000}; Date.now = () => now;
+    window.problemsForTest = [];
+    addEventListener('error', (event) => problemsForTest.push(String(event.message)));
+    addEventListener('unhandledrejection', (event) => problemsForTest.push(String(event.reason)));
+    window.setClockForTest = (seconds) => { now = seconds * 1000; };
+    ${options.noWasm ? 'delete window.WebAssembly;' : ''}
+    if (location.search === '?text200') document.documentElement.style.fontSize = '200%';
+  })();</script>`);
+  const server = http.createServer((request, response) => {
+    const [route, query] = request.url.split('?');
+    if (route === '/frame.html') {
+      // For a window that cannot be as small as a phone: a frame that is.
+      const [width, height, src] = query.split('&');
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(`<!doctype html><link rel="icon" href="data:,"><body style="margin:0"><iframe src="${decodeURIComponent(src)}"
+        style="border:0;position:fixed;left:0;top:0;width:${width}px;height:${height}px"></iframe>`);
+      return;
+    }
+    requests.push(request.url);
+    if (route === '/pile_trick.html') {
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(Buffer.from(html, 'latin1'));
+    } else {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+    resolve({ url: `http://127.0.0.1:${server.address().port}/pile_trick.html`, requests,
+              close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }) });
+  }));
+}
+
+// Opens the page at url in the tab, or, where the tab's window cannot
+// have the size asked for, in a frame of that size in it; and waits for
+// it to start, its help line saying what the first question waits for
+// (or why it cannot start).
+export async function open(tab, url, framed) {
+  if (framed) {
+    const { origin, pathname, search } = new URL(url);
+    await tab.goto(`${origin}/frame.html?${framed.join('&')}&${encodeURIComponent(pathname + search)}`);
+    await waitFor(tab, "document.querySelector('iframe').contentDocument.getElementById('screen')",
+      'the page in its frame');
+    await tab.enterFrame();
+  } else {
+    await tab.goto(url);
+  }
+  await waitFor(tab, `${text('help')} !== 'Loading…'`, 'the page to start');
+}
+
+// --- checks -----------------------------------------------------------
+
+export const failures = [];
+export function check(what, got, expected) {
+  const same = typeof expected === 'object' ? JSON.stringify(got) === JSON.stringify(expected)
+    : got === expected;
+  if (!same) {
+    failures.push(`${what}:\n  got      ${JSON.stringify(got)}\n  expected ${JSON.stringify(expected)}`);
+  }
+}
+
+export async function waitFor(tab, expression, what, ms = deadlineMs) {
+  const deadline = Date.now() + ms;
+  // A page still loading may not have the elements asked about yet.
+  while (!(await tab.evaluate(`(() => { try { return ${expression}; } catch { return false; } })()`))) {
+    if (Date.now() > deadline) throw new Error(`timed out after ${ms} ms waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// What #screen holds, without what the player typed; the screen on view;
+// the help line; the text of an element.
+export const shownOutput = `(() => { const copy = document.getElementById('screen').cloneNode(true);
+  copy.querySelectorAll('.typed').forEach((echo) => echo.remove());
+  return copy.textContent; })()`;
+export const onView = `(() => { const copy = document.getElementById('screen').lastChild.cloneNode(true);
+  copy.querySelectorAll('.typed').forEach((echo) => echo.remove());
+  return copy.textContent; })()`;
+export const text = (id) => `document.getElementById('${id}').textContent`;
+export const visible = (id) => `(() => { const e = document.getElementById('${id}');
+  const r = e.getBoundingClientRect(); return !e.hidden && r.height > 0 && r.top >= 0 &&
+  r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth; })()`;
+
+// The table of a question screen, as its piles, each top to bottom.
+export function tableOf(screen) {
+  const columns = [[], [], []];
+  for (const row of screen.split('\n').slice(2, 11)) {
+    row.split('\t').slice(0, 3).forEach((cell, pile) => columns[pile].push(Number(cell)));
+  }
+  return columns;
+}
+export const pileOf = (table, number) => table.findIndex((numbers) => numbers.includes(number)) + 1;
+
+// --- a person at the page ---------------------------------------------
+
+let shots = 0;
+
+export function player(tab) {
+  let typed = '';
+  const me = {
+    // Everything the page was given, as the program reads it.
+    get typed() { return typed; },
+    // Waits until the program has taken what it was given and waits for
+    // more, or has ended, and the page is ready for the next press; then
+    // saves a screenshot of what is on the screen.
+    async settle() {
+      let before = null;
+      for (;;) {
+        const now = await tab.evaluate(`JSON.stringify([${shownOutput}.length, ${text('help')},
+          document.body.dataset.exitStatus, document.getElementById('pile1').getAttribute('aria-disabled')])`);
+        if (now === before && !now.includes('"true"')) break;
+        before = now;
+        await new Promise((resolve) => setTimeout(resolve, 80));
+      }
+      writeFileSync(path.join(given.outputDir, 'screenshots', `${given.engine}-${given.caseName}-${++shots}.png`),
+        await tab.screenshot());
+    },
+    // What reached the page other than by typing: a button's line, a paste.
+    gave(text) { typed += text; },
+    async type(line) {
+      await tab.press([...line]);
+      typed += line;
+    },
+    async enter() {
+      await tab.press([keys.enter]);
+      typed += '\n';
+      await me.settle();
+    },
+    async line(answer) {
+      await me.type(answer);
+      check(`the field holding ${JSON.stringify(answer)} before Enter`,
+        await tab.evaluate('document.getElementById("answer").value'), answer);
+      await me.enter();
+      if (answer.length < 100) {
+        check(`the echo of ${JSON.stringify(answer)}`, await tab.evaluate(`(() => { const echoes =
+          document.getElementById('screen').querySelectorAll('.typed');
+          return echoes.length ? echoes[echoes.length - 1].textContent : null; })()`), `${answer}\n`);
+      }
+    },
+    // A line typed and sent, without waiting for the page to settle.
+    async sendAtOnce(line) {
+      await me.type(line);
+      await tab.press([keys.enter]);
+      typed += '\n';
+    },
+    // A tap the page must not count: nothing is given, and nothing waited for.
+    async tapTooSoon(id) {
+      await tab.point('mouse', ...(await tab.evaluate(`(() => { const r = document.getElementById('${id}')
+        .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`)), 1);
+    },
+    async endOfInput() {
+      await tab.press([keys.control, 'd']);
+      await me.settle();
+    },
+    // A press of the pointer on an element: a click, a double click, a
+    // tap or a double tap, brought into view first, as a person scrolls.
+    async press(id, { kind = 'mouse', count = 1, sends = null, settle = true } = {}) {
+      const box = await tab.evaluate(`(() => { const e = document.getElementById('${id}');
+        const r = e.getBoundingClientRect();
+        if (r.top < 0 || r.bottom > innerHeight) e.scrollIntoView({ block: 'center' });
+        const s = e.getBoundingClientRect(); return [s.x + s.width / 2, s.y + s.height / 2]; })()`);
+      await tab.point(kind, box[0], box[1], count);
+      me.gave(sends ?? (/^pile[123]$/.test(id) ? `${id.slice(-1)}\n` : ''));
+      if (settle) await me.settle();
+    },
+    // A tap (or click) on a number of the table on view, which answers
+    // its pile; where it lands is the number's middle.
+    // One too soon after a new table counts for nothing (counts: false).
+    async tapNumber(number, { kind = 'mouse', settle = true, counts = true } = {}) {
+      const [x, y, pile] = await tab.evaluate(`(() => {
+        const cell = [...document.getElementById('screen').lastChild.querySelectorAll('[data-pile]')]
+          .find((c) => c.textContent.trim() === '${number}');
+        const r = cell.getClientRects()[0];
+        return [r.x + r.width / 4, r.y + r.height / 2, Number(cell.dataset.pile)]; })()`);
+      await tab.point(kind, x, y, 1);
+      if (counts) me.gave(`${pile}\n`);
+      if (settle) await me.settle();
+      return pile;
+    },
+    focused: () => tab.evaluate('document.activeElement && document.activeElement.id'),
+  };
+  return me;
+}
+
+
+// The run on the screen now, against the native program's.
+export async function compare(tab, me, seconds, label) {
+  await waitFor(tab, 'document.body.dataset.exitStatus !== undefined', `${label}'s end`);
+  const expected = native(given.reference, me.typed, seconds);
+  check(`${label}: the program's output`, await tab.evaluate(shownOutput), expected.output);
+  check(`${label}: the exit status`, Number(await tab.evaluate('document.body.dataset.exitStatus')),
+    expected.status);
+  check(`${label}: the field disabled and the pile buttons gone at the end`,
+    await tab.evaluate(`document.getElementById('answer').disabled &&
+      ['pile1', 'pile2', 'pile3', 'finish'].every((id) => document.getElementById(id).hidden)`), true);
+  check(`${label}: Play again offered, with the focus`, await me.focused(), 'again');
+}
+
+// The help line and what a screen reader is told, at a question.
+export async function question(tab, k) {
+  const screen = await tab.evaluate(onView);
+  check(`the screen on view at question ${k} begins with its table`, screen.startsWith('P1\tP2\tP3\n'), true);
+  check(`the help at question ${k}`, await tab.evaluate(text('help')),
+    `Question ${k} of 3: which pile holds your number? Tap it, or type 1, 2 or 3 and press Enter.`);
+  const piles = tableOf(screen).map((numbers, pile) => `Pile ${pile + 1}: ${numbers.join(', ')}.`);
+  check(`what a screen reader is told of question ${k}`, await tab.evaluate(text('spoken')),
+    `Question ${k} of 3. ${piles.join(' ')}`);
+  check(`the screen hidden from a screen reader at question ${k}`,
+    await tab.evaluate('document.getElementById("screen").getAttribute("aria-hidden")'), 'true');
+  check(`no look back at question ${k}`,
+    await tab.evaluate('document.getElementById("look").hidden && document.getElementById("lookback").hidden'), true);
+  return tableOf(screen);
+}
+
+// The number on the closing screen.
+export async function named(tab) {
+  const screen = await tab.evaluate(onView);
+  check('the screen on view at the end begins with its heading', screen.startsWith(' Your number is :'), true);
+  return Number(/[0-9]+/.exec(screen));
+}
+
+// Each line that must not wrap, as how many lines it takes on the screen,
+// and the screen's text size: the rule and the table's rows on a
+// question screen, the elephant on the closing screen.
+// (The screen's text may be in several nodes: a table's piles are
+// elements of their own.)
+export const layout = `(() => {
+  const s = document.getElementById('screen');
+  const page = s.lastChild;
+  const nodes = [];
+  const walk = document.createTreeWalker(page, NodeFilter.SHOW_TEXT);
+  for (let n = walk.nextNode(); n; n = walk.nextNode()) nodes.push(n);
+  const whole = nodes.map((n) => n.data).join('');
+  // The node and offset of a place in the screen's whole text.
+  const place = (at) => { for (const n of nodes) { if (at <= n.length) return [n, at]; at -= n.length; } };
+  const [first, end] = whole.startsWith(' Your number is :') ? [2, 17] : [0, 11];
+  let at = 0;
+  const counts = [];
+  whole.split('\\n').forEach((line, i) => {
+    if (i >= first && i < end) {
+      const range = document.createRange();
+      range.setStart(...place(at));
+      range.setEnd(...place(at + line.length));
+      const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0)
+        .map((r) => Math.round(r.top)));
+      counts.push(tops.size);
+    }
+    at += line.length + 1;
+  });
+  return { counts, size: parseFloat(getComputedStyle(s).fontSize),
+           sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth };
+})()`;
+
+// Where the things a player looks at and presses stand on the window:
+// the table's first number and its heading, the help, the pile buttons
+// and the field.  Nothing of them may move from one question to the next.
+export const places = `(() => {
+  const at = (e) => { const r = e.getBoundingClientRect();
+    return [Math.round(r.left), Math.round(r.top), Math.round(r.width), Math.round(r.height)].join(' '); };
+  const cells = document.getElementById('screen').lastChild.querySelectorAll('[data-pile]');
+  return { heading: at(cells[0]), number: at(cells[3]),
+           ...Object.fromEntries(['help', 'pile1', 'pile2', 'pile3', 'answer']
+             .map((id) => [id, at(document.getElementById(id))])) };
+})()`;
+
+// The celebration after Yes, watched for 1.2 s: how many different
+// shapes the named number took, and each animation's length and count.
+export const celebration = `new Promise((done) => {
+  const number = document.getElementById('reveal-number');
+  const shapes = new Set();
+  const animations = new Map();
+  const started = performance.now();
+  (function look() {
+    shapes.add(getComputedStyle(number).transform);
+    for (const a of document.getAnimations()) {
+      const timing = a.effect.getComputedTiming();
+      animations.set(a, [timing.duration, timing.iterations]);
+    }
+    if (performance.now() - started < 1200) setTimeout(look, 40);
+    else done({ shapes: shapes.size, animations: [...animations.values()] });
+  })();
+})`;
+
+// The windows the cases ask for: a desk's, and phones' and zoomed ones.
+export const desk = { width: 1024, height: 768 };
+export const sizes = {
+  '360x640': { width: 360, height: 640, phone: true },
+  '390x664': { width: 390, height: 664, phone: true },
+  '844x390': { width: 844, height: 390, phone: true },
+  chromebook_150: { width: 911, height: 433, scale: 1.5 },
+  chromebook_200: { width: 683, height: 325, scale: 2 },
+  '768x1024': { width: 768, height: 1024, phone: true },
+  '1280x800': { width: 1280, height: 800 },
+};
