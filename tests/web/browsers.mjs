@@ -16,7 +16,7 @@ import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
 
-export const keys = { enter: '\uE007', control: '\uE009', down: '\uE015', escape: '\uE00C' };
+export const keys = { enter: '\uE007', control: '\uE009', down: '\uE015', escape: '\uE00C', tab: '\uE004' };
 const startMs = 30000;
 
 // --- what every engine shares -----------------------------------------
@@ -213,6 +213,7 @@ async function chromium(binary, { profile, dark, still }) {
         // A named key, and the text it types (Enter's only), or a letter.
         const named = { [keys.enter]: [{ key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 }, '\r'],
                         [keys.down]: [{ key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 }],
+                        [keys.tab]: [{ key: 'Tab', code: 'Tab', windowsVirtualKeyCode: 9 }],
                         [keys.escape]: [{ key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 }] };
         const [common, typed] = named[key]
           ?? [{ key, code: /^[a-z]$/.test(key) ? `Key${key.toUpperCase()}` : undefined,
@@ -221,6 +222,17 @@ async function chromium(binary, { profile, dark, still }) {
           { type: 'keyDown', ...common, text: control ? undefined : typed, modifiers: control ? 2 : 0 });
         await tabSend('Input.dispatchKeyEvent', { type: 'keyUp', ...common, modifiers: control ? 2 : 0 });
       }
+    },
+    // Enter held down: pressed, then repeated as a held key repeats.
+    async hold(key) {
+      if (key !== keys.enter) throw new Error('only Enter is held');
+      const enter = { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' };
+      await tabSend('Input.dispatchKeyEvent', { type: 'keyDown', ...enter });
+      for (let i = 0; i < 3; i++) {
+        await new Promise((resolve) => setTimeout(resolve, 40));
+        await tabSend('Input.dispatchKeyEvent', { type: 'keyDown', ...enter, autoRepeat: true });
+      }
+      await tabSend('Input.dispatchKeyEvent', { type: 'keyUp', ...enter });
     },
     async screenshot() {
       const { data } = await tabSend('Page.captureScreenshot', { format: 'png' });

@@ -168,6 +168,11 @@ export function player(tab) {
           document.getElementById('screen').querySelectorAll('.typed');
           return echoes.length ? echoes[echoes.length - 1].textContent : null; })()`), `${answer}\n`);
       }
+      // Only the latest echo on view, the older ones hidden: the table
+      // and the answers stay where they are.
+      check(`no more than one echo on view after ${JSON.stringify(answer.slice(0, 20))}`, await tab.evaluate(`[...document
+        .getElementById('screen').lastChild.querySelectorAll('.typed')].filter((e) => e.offsetParent).length <= 1`),
+        true);
     },
     // A line typed and sent, without waiting for the page to settle.
     async sendAtOnce(line) {
@@ -185,12 +190,20 @@ export function player(tab) {
       await me.settle();
     },
     // A press of the pointer on an element: a click, a double click, a
-    // tap or a double tap, brought into view first, as a person scrolls.
-    async press(id, { kind = 'mouse', count = 1, sends = null, settle = true } = {}) {
+    // tap or a double tap.  A person presses only what is in view: an
+    // element out of view is a failure, unless the case says the person
+    // scrolls to it first (scroll: true), as with a finger.  The helper
+    // never scrolls for the page.
+    async press(id, { kind = 'mouse', count = 1, sends = null, settle = true, scroll = false } = {}) {
+      if (scroll) {
+        await tab.evaluate(`(() => { const r = document.getElementById('${id}').getBoundingClientRect();
+          if (r.top < 0 || r.bottom > innerHeight) scrollBy(0, r.top - innerHeight / 2); return true; })()`);
+      }
       const box = await tab.evaluate(`(() => { const e = document.getElementById('${id}');
-        const r = e.getBoundingClientRect();
-        if (r.top < 0 || r.bottom > innerHeight) e.scrollIntoView({ block: 'center' });
-        const s = e.getBoundingClientRect(); return [s.x + s.width / 2, s.y + s.height / 2]; })()`);
+        const r = e.getBoundingClientRect(); const x = r.x + r.width / 2; const y = r.y + r.height / 2;
+        const hit = x >= 0 && x < innerWidth && y >= 0 && y < innerHeight && document.elementFromPoint(x, y);
+        return hit && (e.contains(hit) || hit.contains(e)) ? [x, y] : null; })()`);
+      if (!box) throw new Error(`${id} is out of view: a person would have to scroll to press it`);
       await tab.point(kind, box[0], box[1], count);
       me.gave(sends ?? (/^pile[123]$/.test(id) ? `${id.slice(-1)}\n` : ''));
       if (settle) await me.settle();
@@ -237,6 +250,9 @@ export async function question(tab, k) {
   const piles = tableOf(screen).map((numbers, pile) => `Pile ${pile + 1}: ${numbers.join(', ')}.`);
   check(`what a screen reader is told of question ${k}`, await tab.evaluate(text('spoken')),
     `Question ${k} of 3. ${piles.join(' ')}`);
+  check(`what is announced of question ${k}`, await tab.evaluate(text('announce')),
+    `Question ${k} of 3. ${piles.join(' ')} Question ${k} of 3: which pile holds your number? ` +
+    'Tap it, or type 1, 2 or 3 and press Enter.');
   check(`the screen hidden from a screen reader at question ${k}`,
     await tab.evaluate('document.getElementById("screen").getAttribute("aria-hidden")'), 'true');
   check(`no look back at question ${k}`,
@@ -279,7 +295,13 @@ export const layout = `(() => {
     }
     at += line.length + 1;
   });
-  return { counts, size: parseFloat(getComputedStyle(s).fontSize),
+  // Where the piles' headings stand, in characters from the first: a
+  // tab is eight of them, as at a terminal.
+  const box = (from, to) => { const range = document.createRange(); range.setStart(...place(from));
+    range.setEnd(...place(to)); return range.getBoundingClientRect(); };
+  const columns = first === 0 ? [3, 6].map((at) => Math.round((box(at, at + 2).left - box(0, 2).left) /
+    (box(0, 2).width / 2))) : null;
+  return { counts, columns, size: parseFloat(getComputedStyle(s).fontSize), scrolled: scrollY,
            sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth };
 })()`;
 

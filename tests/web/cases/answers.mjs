@@ -39,6 +39,9 @@ cases.buttons = { window: desk, async play(tab, me) {
   for (const [k, id] of [[1, 'pile2'], [2, 'pile1']]) {
     await question(tab, k);
     await me.press(id);
+    // The next answer may be typed: a key pressed is not lost on the
+    // pile, nor Enter taken for it again.
+    check(`the focus after a click on ${id}`, await me.focused(), 'answer');
   }
   // A click elsewhere takes the focus from the field; a key pressed
   // brings it back, with the key.
@@ -78,12 +81,16 @@ cases.double_press = { window: desk, async play(tab, me) {
 // piles, for the next answer by key.
 cases.keyboard_piles = { window: desk, async play(tab, me) {
   await tab.evaluate("(() => { document.getElementById('pile2').focus(); return true; })()");
-  await tab.press([keys.enter]);
+  // Enter held down, where the engine can hold a key (Chromium): one
+  // answer all the same.
+  await (tab.hold ? tab.hold(keys.enter) : tab.press([keys.enter]));
   me.gave('2\n');
   await me.settle();
   await question(tab, 2);
   check('the focus after Enter on a pile', await me.focused(), 'pile2');
-  await tab.evaluate("(() => { document.getElementById('pile3').focus(); return true; })()");
+  // Tab goes on to the next pile, as on any control.
+  await tab.press([keys.tab]);
+  check('the focus after Tab on Pile 2', await me.focused(), 'pile3');
   await tab.press([' ']);
   me.gave('3\n');
   await me.settle();

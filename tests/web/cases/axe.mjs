@@ -33,7 +33,8 @@ for (const scheme of ['light', 'dark']) {
       await audit('the reveal, after Yes');
       await me.press('look', { kind, sends: '' });
       await audit('the look back');
-      await me.press('finish', { kind, sends: 'q\n' });
+      // (Back up from the look back, as a person scrolls.)
+      await me.press('finish', { kind, sends: 'q\n', scroll: true });
       await audit('the end');
       await compare(tab, me, clock, `a game in ${scheme} colours at a ${place}'s size`);
     } };

@@ -20,6 +20,7 @@ cases.board = { window: { width: 1920, height: 1080 }, async play(tab, me) {
     const got = await tab.evaluate(layout);
     check(`question ${k} on the board: the table at ${got.size} px, 43 or more`, got.size >= 43, true);
     check(`question ${k} on the board: its lines on one line`, got.counts, Array(11).fill(1));
+    check(`question ${k} on the board: the piles a tab apart`, got.columns, [8, 16]);
     for (const id of ['screen', 'help', 'pile1', 'pile2', 'pile3']) {
       check(`question ${k} on the board: ${id} in view`, await tab.evaluate(visible(id)), true);
     }

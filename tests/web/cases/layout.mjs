@@ -5,7 +5,7 @@
 import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  given, clock, open, check, visible, compare, question, named, layout, places, sizes,
+  given, clock, open, check, waitFor, visible, compare, player, question, named, layout, places, sizes,
 } from '../harness.mjs';
 
 export const cases = {};
@@ -37,6 +37,10 @@ for (const [name, window] of Object.entries(sizes)) {
       steady = where;
       const got = await tab.evaluate(layout);
       check(`question ${k}: the rule and each row on one line`, got.counts, Array(11).fill(1));
+      // Each pile's column as wide as a terminal's tab, to tap.
+      check(`question ${k}: the piles a tab apart`, got.columns, [8, 16]);
+      // The field taken without a scroll: the table stays where it was.
+      check(`question ${k}: the page not scrolled`, got.scrolled, 0);
       check(`question ${k}: nothing to scroll sideways`, got.sideways, false);
       for (const id of ['screen', 'help', 'pile1', 'pile2', 'pile3']) {
         check(`question ${k}: ${id} in view`, await tab.evaluate(visible(id)), true);
@@ -64,7 +68,7 @@ for (const [name, window] of Object.entries(sizes)) {
       check('the look back: the three tables side by side', await tab.evaluate(`new Set([...document
         .querySelectorAll('#tables table')].map((t) => Math.round(t.getBoundingClientRect().top))).size`), 1);
     }
-    await me.press('finish', { kind, sends: 'q\n' });
+    await me.press('finish', { kind, sends: 'q\n', scroll: true });
     await compare(tab, me, clock, `a game at ${name}`);
   } };
 }
@@ -87,3 +91,27 @@ for (const [name, window] of [['phone', sizes['360x640']], ['desk', sizes['1280x
     await compare(tab, me, clock, 'a game at 200 % text');
   } };
 }
+
+// A window resized (a phone put on its side, a tablet turned) sizes the
+// table anew at once, before any answer: as a page opened at that size
+// has it.
+cases.resized = { window: sizes['844x390'], async play(tab, me, url) {
+  const before = (await tab.evaluate(layout)).size;
+  await tab.resize(1024, 768, { phone: true });
+  await waitFor(tab, `parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) !== ${before}`,
+    'the table sized anew', 3000).catch(() => {});
+  const resized = await tab.evaluate(layout);
+  check('the rule and each row on one line once resized', resized.counts, Array(11).fill(1));
+  for (const id of ['screen', 'pile1', 'pile2', 'pile3']) {
+    check(`${id} in view once resized`, await tab.evaluate(visible(id)), true);
+  }
+  // (Another address of the page: each is asked for once.)
+  await open(tab, `${url}?opened`);
+  const next = player(tab);
+  await next.settle();
+  const opened = await tab.evaluate(layout);
+  check(`the table at ${resized.size} px once resized, as opened at that size`, resized.size, opened.size);
+  check(`a size of its own for each window (${before} px before)`, opened.size !== before, true);
+  for (const answer of ['1', '2', '3', 'q']) await next.line(answer);
+  await compare(tab, next, clock, 'a game in a window resized');
+} };

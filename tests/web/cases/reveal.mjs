@@ -28,7 +28,7 @@ cases.look_back = { window: { width: 1280, height: 800 }, async play(tab, me) {
   check('the look back: three tables, the number marked and its pile answered', honest.length, 3);
   honest.forEach((t, k) => check(`the look back at question ${k + 1}`, t,
     { marked: [secret], chosen: pressed[k] }));
-  await me.press('finish', { sends: 'q\n' });
+  await me.press('finish', { sends: 'q\n', scroll: true });
   await compare(tab, me, clock, 'an honest game');
 
   // Another game, in a later second, with the second answer wrong.
@@ -51,6 +51,7 @@ cases.look_back = { window: { width: 1280, height: 800 }, async play(tab, me) {
   check('a kind word for No', /one answer must have named another pile/.test(
     await tab.evaluate(text('reveal-says'))), true);
   check('No leads to the look back', await tab.evaluate("!document.getElementById('lookback').hidden"), true);
+  check('the look back in view after No', await tab.evaluate(visible('lookback-title')), true);
   await tab.evaluate(`(() => { document.getElementById('mine-number').value = '${mine}'; return true; })()`);
   await second.press('mine-number', { sends: '' });
   await tab.press([keys.enter]);
@@ -86,7 +87,7 @@ cases.look_back = { window: { width: 1280, height: 800 }, async play(tab, me) {
   await tab.press([keys.down]);
   check('the arrow down moves the focus to the cell below', await tab.evaluate('document.activeElement.textContent'),
     below);
-  await second.press('finish', { sends: 'q\n' });
+  await second.press('finish', { sends: 'q\n', scroll: true });
   await compare(tab, second, clock + 3, 'a game with a mistake');
 } };
 

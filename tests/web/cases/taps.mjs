@@ -65,6 +65,7 @@ for (const name of ['360x640', '390x664']) {
       const got = await tab.evaluate(layout);
       check(`question ${k}: the table at ${got.size} px, ${least} or more`, got.size >= least, true);
       check(`question ${k}: each of the table's lines on one line`, got.counts, Array(11).fill(1));
+      check(`question ${k}: the piles a tab apart`, got.columns, [8, 16]);
       for (const id of ['screen', 'pile1', 'pile2', 'pile3']) {
         check(`question ${k}: ${id} in view`, await tab.evaluate(visible(id)), true);
       }
@@ -88,7 +89,7 @@ for (const name of ['360x640', '390x664']) {
     // answers and Play again, all in view.
     check('the number named large', await tab.evaluate(text('reveal-number')), String(secret));
     const size = await tab.evaluate("parseFloat(getComputedStyle(document.getElementById('reveal-number')).fontSize)");
-    check(`the number named at ${size} px, 48 or more`, size >= 48, true);
+    check(`the number named at ${size} px, 56 or more`, size >= 56, true);
     check('the question asked', await tab.evaluate(text('reveal-question')), 'Is this your number?');
     for (const id of ['screen', 'reveal-number', 'reveal-question', 'yes', 'no', 'again']) {
       check(`the reveal: ${id} in view`, await tab.evaluate(visible(id)), true);
@@ -115,6 +116,7 @@ for (const name of ['360x640', '390x664']) {
       await next.tapNumber(another, { kind });
     }
     check('the number named in the fresh game', await named(tab), another);
+    check('no jump in the fresh game before its Yes', await tab.evaluate(celebration), { shapes: 1, animations: [] });
     await next.press('finish', { kind, sends: 'q\n' });
     await compare(tab, next, clock + 5, `a fresh game of taps at ${name}`);
   } };
