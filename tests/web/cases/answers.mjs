@@ -48,6 +48,13 @@ cases.buttons = { window: desk, async play(tab, me) {
   await question(tab, 3);
   await me.press('how', { sends: '' });
   check('the focus after a click on the text', await me.focused() === 'answer', false);
+  // Tab from there goes on from the text, to the next control after it
+  // (the teachers' part), as on any page: only a key that types goes to
+  // the field.
+  await tab.press([keys.tab]);
+  check('the focus after Tab from the text', await tab.evaluate(
+    "document.activeElement.tagName + ' ' + document.activeElement.textContent.slice(0, 12)"), 'SUMMARY For teachers');
+  await me.press('how', { sends: '' });
   await me.line('3');
   await named(tab);
   check('at the end, the pile buttons gone',

@@ -115,3 +115,25 @@ cases.resized = { window: sizes['844x390'], async play(tab, me, url) {
   for (const answer of ['1', '2', '3', 'q']) await next.line(answer);
   await compare(tab, next, clock, 'a game in a window resized');
 } };
+
+// A small window with a mouse and large text, where the field stands out
+// of view below the piles: the person scrolls to the piles and clicks
+// them, and the page does not move under the pointer when the field
+// takes the focus for the next answer.
+cases.text_200_mouse = { window: { width: 360, height: 640 }, async play(tab, me, url, framed) {
+  await open(tab, `${url}?text200`, framed);
+  await me.settle();
+  for (const k of [1, 2, 3]) {
+    await question(tab, k);
+    await tab.evaluate(`(() => { const r = document.getElementById('pile${k}').getBoundingClientRect();
+      if (r.bottom > innerHeight) scrollBy(0, r.bottom - innerHeight + 8); return true; })()`);
+    const at = await tab.evaluate('scrollY');
+    await me.press(`pile${k}`);
+    // (The closing screen is another page's length, with the reveal.)
+    if (k < 3) check(`question ${k}: the page where the person left it`, await tab.evaluate('scrollY'), at);
+    check(`question ${k}: the field focused for the next answer`, await me.focused(), 'answer');
+  }
+  await named(tab);
+  await me.line('q');
+  await compare(tab, me, clock, 'a game of clicks in a small window at 200 % text');
+} };
