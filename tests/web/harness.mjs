@@ -139,13 +139,19 @@ export function player(tab) {
       let before = null;
       for (;;) {
         const now = await tab.evaluate(`JSON.stringify([${shownOutput}.length, ${text('help')},
-          document.body.dataset.exitStatus, document.getElementById('pile1').getAttribute('aria-disabled')])`);
-        if (now === before && !now.includes('"true"')) break;
+          document.body.dataset.exitStatus])`);
+        if (now === before) break;
         before = now;
         await new Promise((resolve) => setTimeout(resolve, 80));
       }
       writeFileSync(path.join(given.outputDir, 'screenshots', `${given.engine}-${given.caseName}-${++shots}.png`),
         await tab.screenshot());
+    },
+    // A person taps a new table's pile once they have looked for their
+    // number in it: once the piles' rest has ended.  (Lines typed and
+    // keys pressed are never held back, and wait for nothing.)
+    async looked() {
+      await waitFor(tab, "!document.getElementById('pile1').hasAttribute('aria-disabled')", 'the piles\' rest to end');
     },
     // What reached the page other than by typing: a button's line, a paste.
     gave(text) { typed += text; },
@@ -204,6 +210,7 @@ export function player(tab) {
         const hit = x >= 0 && x < innerWidth && y >= 0 && y < innerHeight && document.elementFromPoint(x, y);
         return hit && (e.contains(hit) || hit.contains(e)) ? [x, y] : null; })()`);
       if (!box) throw new Error(`${id} is out of view: a person would have to scroll to press it`);
+      if (/^pile[123]$/.test(id)) await me.looked();
       await tab.point(kind, box[0], box[1], count);
       me.gave(sends ?? (/^pile[123]$/.test(id) ? `${id.slice(-1)}\n` : ''));
       if (settle) await me.settle();
@@ -212,6 +219,7 @@ export function player(tab) {
     // its pile; where it lands is the number's middle.
     // One too soon after a new table counts for nothing (counts: false).
     async tapNumber(number, { kind = 'mouse', settle = true, counts = true } = {}) {
+      if (counts) await me.looked();
       const [x, y, pile] = await tab.evaluate(`(() => {
         const cell = [...document.getElementById('screen').lastChild.querySelectorAll('[data-pile]')]
           .find((c) => c.textContent.trim() === '${number}');
