@@ -211,8 +211,12 @@
       }
     });
   });
-  screen.addEventListener('click', function (event) {
-    var pile = terminal.pileTapped(term, event.target, event.clientX);
+  // A tap on the table answers the pile whose column it is in, on a
+  // number or beside one (a child's finger misses), even past the
+  // screen's edge; not a tap on a control there.
+  document.addEventListener('click', function (event) {
+    var control = event.target.closest && event.target.closest('button, input, summary, a, label');
+    var pile = control ? 0 : terminal.pileTapped(term, event.clientX, event.clientY);
     if (pile) {
       answerPile(pile, 'pointer');
     }

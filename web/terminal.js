@@ -23,11 +23,15 @@ var pileTrickTerminal = (function () {
       ' characters)' + (line.length < text.length ? '\n' : '');
   }
 
-  // The pile whose column holds the point x across the table, given each
-  // pile's column as [left, right); 0 if none does.
-  function pileAt(x, columns) {
-    for (var p = 0; p < columns.length; p++) {
-      if (x >= columns[p][0] && x < columns[p][1]) {
+  // The pile whose column holds the point x across the table, given the
+  // middle of each pile's numbers (centres, left to right): each column
+  // is centred on its numbers and reaches halfway to the next, so that a
+  // tap that misses a number answers the nearer pile; the outer columns
+  // reach as far beyond.  0 outside them all.
+  function pileAt(x, centres) {
+    var half = centres.length > 1 ? (centres[1] - centres[0]) / 2 : 0;
+    for (var p = 0; p < centres.length; p++) {
+      if (x >= centres[p] - half && x < centres[p] + half) {
         return p + 1;
       }
     }
@@ -162,26 +166,25 @@ var pileTrickTerminal = (function () {
     return true;
   }
 
-  // Each pile's column across the screen on view, as [left, right) in
-  // the window: from its heading's left to the next pile's, the last to
-  // the end of its widest cell.
-  function columns(term) {
+  // The pile a tap at (x, y) in the window answers: one across the lines
+  // of the question's table on view, in a pile's column (pileAt); 0 for
+  // a tap anywhere else.  A heading and a number are the same width, and
+  // stand the same under one another.
+  function pileTapped(term, x, y) {
     var cells = term.page.querySelectorAll('[data-pile]');
-    if (cells.length < 3) {
-      return [];
+    if (cells.length < 30) {
+      return 0;
     }
-    var lefts = [0, 1, 2].map(function (p) { return cells[p].getBoundingClientRect().left; });
-    var right = Math.max.apply(null, Array.prototype.map.call(cells, function (cell) {
-      return cell.getBoundingClientRect().right;
-    }));
-    return lefts.map(function (left, p) { return [left, p < 2 ? lefts[p + 1] : right]; });
-  }
-
-  // The pile a tap on the screen answers: one on a line of the table's
-  // piles, in a pile's column; 0 for a tap anywhere else.
-  function pileTapped(term, target, x) {
-    var cell = target.closest && target.closest('[data-pile]');
-    return cell && term.page.contains(cell) ? pileAt(x, columns(term)) : 0;
+    var top = cells[0].getBoundingClientRect().top;
+    var bottom = cells[cells.length - 1].getBoundingClientRect().bottom;
+    var range = term.page.ownerDocument.createRange();
+    var centres = [0, 1, 2].map(function (p) {
+      range.setStart(cells[p].firstChild, 0);
+      range.setEnd(cells[p].firstChild, 2);
+      var box = range.getBoundingClientRect();
+      return box.left + box.width / 2;
+    });
+    return y >= top && y < bottom ? pileAt(x, centres) : 0;
   }
 
   return { echoed: echoed, pileAt: pileAt, create: create, show: show, turnPage: turnPage,

@@ -216,15 +216,20 @@ export function player(tab) {
       if (settle) await me.settle();
     },
     // A tap (or click) on a number of the table on view, which answers
-    // its pile; where it lands is the number's middle.
-    // One too soon after a new table counts for nothing (counts: false).
-    async tapNumber(number, { kind = 'mouse', settle = true, counts = true } = {}) {
+    // its pile; where it lands is the number's middle, or so many pixels
+    // beside it (by: a finger that misses).  One too soon after a new
+    // table counts for nothing (counts: false).
+    async tapNumber(number, { kind = 'mouse', settle = true, counts = true, by = 0 } = {}) {
       if (counts) await me.looked();
       const [x, y, pile] = await tab.evaluate(`(() => {
         const cell = [...document.getElementById('screen').lastChild.querySelectorAll('[data-pile]')]
           .find((c) => c.textContent.trim() === '${number}');
-        const r = cell.getClientRects()[0];
-        return [r.x + r.width / 4, r.y + r.height / 2, Number(cell.dataset.pile)]; })()`);
+        const text = cell.firstChild;
+        const range = document.createRange();
+        range.setStart(text, text.data.indexOf('${number}'));
+        range.setEnd(text, text.data.indexOf('${number}') + ${String(number).length});
+        const r = range.getBoundingClientRect();
+        return [r.x + r.width / 2 + ${by}, r.y + r.height / 2, Number(cell.dataset.pile)]; })()`);
       await tab.point(kind, x, y, 1);
       if (counts) me.gave(`${pile}\n`);
       if (settle) await me.settle();

@@ -29,10 +29,12 @@ test('an echo is the line as sent up to 80 characters, else its start, its end a
   }
 });
 
-test('a point across the table belongs to the pile whose column holds it', () => {
-  const columns = [[10, 80], [80, 150], [150, 230]];
-  for (const [x, pile] of [[9.9, 0], [10, 1], [79.9, 1], [80, 2], [149, 2], [150, 3], [229.9, 3], [230, 0]]) {
-    assert.equal(terminal.pileAt(x, columns), pile, `x = ${x}`);
+test('a point across the table belongs to the pile whose numbers are nearer', () => {
+  // Numbers' middles 80 px apart: each column reaches 40 px to either side.
+  const centres = [40, 120, 200];
+  for (const [x, pile] of [[-0.1, 0], [0, 1], [16, 1], [64, 1], [79.9, 1], [80, 2], [96, 2], [144, 2],
+                           [159.9, 2], [160, 3], [224, 3], [239.9, 3], [240, 0]]) {
+    assert.equal(terminal.pileAt(x, centres), pile, `x = ${x}`);
   }
   assert.equal(terminal.pileAt(50, []), 0, 'no table drawn');
 });
