@@ -232,7 +232,7 @@
     } else if (ask === 'leave') {
       document.exitFullscreen().catch(function () { runs.fullScreenLeft(run, false); });
     }
-    draw();
+    focus(draw().focus);
   }
   board.addEventListener('click', function () { showToClass(!runs.view(run, 0).board); });
   document.addEventListener('fullscreenchange', function () {

@@ -207,6 +207,8 @@ var pileTrickRun = (function () {
   function toClass(run, on, fullScreen) {
     run.board = on;
     if (on) {
+      // Entering it brings the focus to the game, where a key answers.
+      run.byKey = false;
       return fullScreen ? '' : 'enter';
     }
     if (fullScreen) {
@@ -250,16 +252,17 @@ var pileTrickRun = (function () {
     var at = latest(run);
     var over = run.status !== null;
     var closing = !!at && at.kind === 'closing';
-    var help = run.failure ? words.failed(run.failure) : words.help(at, over, run.ignored);
-    var spoken = words.spoken(at);
+    var help = run.failure ? words.failed(run.failure) : words.help(at, over);
     var resting = !over && !run.failure && now < run.restUntil;
     var piles = !over && !closing;
     return {
-      screen: at, output: run.output, help: help, spoken: spoken,
-      // A new screen is announced with its help; an answer that did not
-      // count, and the end, with the help alone.
-      announce: run.fresh && !over ? spoken + ' ' + help : help,
-      calm: run.calm ? words.calm : '',
+      screen: at, output: run.output, help: help, spoken: words.spoken(at),
+      // A new screen is announced with its help, anything else with the
+      // help alone (the calm word speaks for itself).
+      announce: run.fresh && !over ? words.spoken(at) + ' ' + help : help,
+      // A tap refused while the piles rest is told until they no longer
+      // do; an answer that did not count, until the next.
+      calm: run.calm && resting ? words.calm : run.ignored && !over ? words.ignored(at) : '',
       resting: resting, restUntil: resting ? run.restUntil : Infinity,
       piles: piles, finish: !over && closing, look: closing, again: over || closing,
       typing: !over && !run.failure, failed: !!run.failure, status: over ? run.status : null,

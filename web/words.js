@@ -7,9 +7,9 @@ var pileTrickWords = (function () {
   'use strict';
 
   // The help line at the moment: what the screen on view (at) waits
-  // for, once the run is over or not, after an answer that did not count
-  // (ignored) or not.
-  function help(at, over, ignored) {
+  // for, once the run is over or not.  It says the same after an answer
+  // that did not count, so that nothing moves for one.
+  function help(at, over) {
     var closing = !!at && at.kind === 'closing';
     if (over) {
       return closing ? 'The trick is over. Play again for a new table, or see where your number was.'
@@ -18,16 +18,16 @@ var pileTrickWords = (function () {
     if (!at) {
       return 'Loading…';
     }
-    if (closing) {
-      return ignored
-        ? 'An empty line does not finish: type a number or a letter, then press Enter, or press Finish.'
-        : 'To finish, press Finish, or type a number or a letter, then press Enter.';
-    }
-    return ignored
-      ? 'That answer did not count: only 1, 2 or 3 does, the pile that holds your number. ' +
-        'Question ' + at.question + ' of 3.'
+    return closing ? 'To finish, press Finish, or type a number or a letter, then press Enter.'
       : 'Question ' + at.question + ' of 3: which pile holds your number? ' +
         'Tap it, or type 1, 2 or 3 and press Enter.';
+  }
+
+  // The word under the table for an answer that did not count, at the
+  // screen on view; two short lines at most, in the room kept for it.
+  function ignored(at) {
+    return at.kind === 'closing' ? 'An empty line does not finish: type a letter, or press Finish.'
+      : 'That did not count: only 1, 2 or 3, the pile of your number.';
   }
 
   // What a screen reader is told of the screen on view.
@@ -77,6 +77,7 @@ var pileTrickWords = (function () {
 
   return {
     help: help,
+    ignored: ignored,
     failed: failed,
     caption: caption,
     says: says,

@@ -124,17 +124,21 @@ test('an answer that does not count leaves its question, says so, and rests no t
   for (const junk of ['4\n', '0\n', 'two\n']) {
     const shown = await me.send(junk);
     assert.equal(shown.screen.question, 1, junk);
-    assert.equal(shown.help, 'That answer did not count: only 1, 2 or 3 does, the pile that holds your number. ' +
-                             'Question 1 of 3.');
+    // The help line as it was, so that nothing moves; the word under the
+    // table says why.
+    assert.equal(shown.help, askedAt(1));
+    assert.equal(shown.calm, 'That did not count: only 1, 2 or 3, the pile of your number.');
     assert.equal(shown.resting, false);
   }
   assert.equal(await me.tap(2, 300), true, 'a tap at once, on the same table');
   assert.equal(runs.view(me.run, me.now).help, askedAt(2));
+  assert.equal(runs.view(me.run, me.now).calm, '', 'a new table, a new start');
   await me.send('2\n');
   let shown = await me.send('2\n');
   assert.equal(shown.help, 'To finish, press Finish, or type a number or a letter, then press Enter.');
   shown = await me.send('\n');
-  assert.equal(shown.help, 'An empty line does not finish: type a number or a letter, then press Enter, or press Finish.');
+  assert.equal(shown.help, 'To finish, press Finish, or type a number or a letter, then press Enter.');
+  assert.equal(shown.calm, 'An empty line does not finish: type a letter, or press Finish.');
   assert.equal(shown.reveal, runs.view(me.run, 0).screen.number);
   await me.send('q\n');
   assert.deepEqual({ output: me.run.output, status: me.run.status }, native(me.typed()));
@@ -299,8 +303,23 @@ test('the word for a tap too soon goes with its table, however the next came', a
   await me.send('1\n');
   assert.equal(runs.view(me.run, 300).calm, '', 'gone with a typed answer');
   assert.equal(await me.tap(1, 400), false, 'the new table rests the piles afresh');
+  assert.equal(runs.view(me.run, 1299).calm, 'Not yet: look for your number in the new table, then tap its pile.');
+  assert.equal(runs.view(me.run, 1300).calm, '', 'gone once taps count again');
   await me.send('x\n');
-  assert.notEqual(runs.view(me.run, 400).calm, '', 'an answer that did not count brings no new table');
+  assert.equal(runs.view(me.run, 400).calm, 'That did not count: only 1, 2 or 3, the pile of your number.',
+    'an answer that did not count brings no new table, and says so');
+});
+
+test('the class view takes the focus to the game, whatever answered last', async () => {
+  const me = await game();
+  await me.tap(2, 100, 'key');
+  assert.equal(runs.view(me.run, me.now).focus, 'piles');
+  runs.toClass(me.run, true, false);
+  assert.equal(runs.view(me.run, me.now).focus, 'field', 'a digit typed next answers');
+  await me.send('1\n');
+  assert.equal(runs.view(me.run, me.now).screen.question, 3);
+  assert.equal(runs.view(me.run, me.now).board, true, 'and the view stays');
+  await me.send('1\nq\n');
 });
 
 test('Play again ends a run that still reads, and the next starts fresh, keeping the class view', async () => {

@@ -3,7 +3,8 @@
 // buttons by pointer and by key, answers that do not count, answers typed
 // ahead, the end of input, a long line and a paste.
 import {
-  clock, deadlineMs, keys, check, waitFor, shownOutput, onView, text, visible, player, compare, question, named, desk,
+  clock, deadlineMs, keys, check, waitFor, shownOutput, onView, text, visible, player, compare, question, named, places,
+  desk,
 } from '../harness.mjs';
 
 export const cases = {};
@@ -112,12 +113,12 @@ cases.keyboard_piles = { window: desk, async play(tab, me) {
 } };
 
 // Answers the program takes without a word: the page says they did
-// not count, its help line only.
+// not count, under the table, and nothing moves for them.
 cases.ignored = { window: desk, async play(tab, me) {
-  const ignored = 'That answer did not count: only 1, 2 or 3 does, the pile that holds your number. ' +
-    'Question 1 of 3.';
+  const ignored = 'That did not count: only 1, 2 or 3, the pile of your number.';
   for (const line of ['seven', '4', '', 'P2', 'two', 'abc', '2)', '+3', '-1', '99999999999999999999']) {
     const before = await tab.evaluate(shownOutput);
+    const where = await tab.evaluate(places);
     await me.line(line);
     if (line === '2)') {
       await question(tab, 2);
@@ -128,14 +129,14 @@ cases.ignored = { window: desk, async play(tab, me) {
       continue;
     }
     check(`the screen after ${JSON.stringify(line)}`, await tab.evaluate(shownOutput), before);
-    check(`the help after ${JSON.stringify(line)}`, await tab.evaluate(text('help')),
-      ignored.replace('1 of 3', line === '-1' || line.startsWith('9') ? '3 of 3' : '1 of 3'));
+    check(`the word after ${JSON.stringify(line)}`, await tab.evaluate(text('calm')), ignored);
+    check(`nothing moved for ${JSON.stringify(line)}`, await tab.evaluate(places), where);
   }
   await me.line('1');
   await named(tab);
   await me.line('');
-  check('the help after an empty line at the end', await tab.evaluate(text('help')),
-    'An empty line does not finish: type a number or a letter, then press Enter, or press Finish.');
+  check('the word after an empty line at the end', await tab.evaluate(text('calm')),
+    'An empty line does not finish: type a letter, or press Finish.');
   await me.line('z');
   await compare(tab, me, clock, 'odd input');
 } };
@@ -157,7 +158,7 @@ cases.ctrl_d = { window: desk, async play(tab, me) {
 // A long line of junk, then the answers: it is read whole.
 cases.junk = { window: desk, async play(tab, me) {
   await me.line('x'.repeat(700) + '7 4 0 '.repeat(100) + 'y'.repeat(200));
-  check('the help after a long line of junk', (await tab.evaluate(text('help'))).startsWith('That answer did not count'),
+  check('the word after a long line of junk', (await tab.evaluate(text('calm'))).startsWith('That did not count'),
     true);
   check('the screen on view after a long line of junk', (await tab.evaluate(onView)).startsWith('P1\tP2'), true);
   for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
@@ -183,7 +184,7 @@ cases.paste = { window: desk, async play(tab, me) {
   const started = Date.now();
   await tab.press([keys.enter]);
   me.gave(`${held}\n`);
-  await waitFor(tab, `${text('help')}.startsWith('That answer did not count')`, 'the paste to be read');
+  await waitFor(tab, `${text('calm')}.startsWith('That did not count')`, 'the paste to be read');
   const took = Date.now() - started;
   const heap = await tab.evaluate('performance.memory && performance.memory.usedJSHeapSize');
   console.log(`a 10 MB paste was read in ${took} ms` +

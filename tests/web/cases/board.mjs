@@ -14,6 +14,7 @@ cases.board = { window: { width: 1920, height: 1080 }, async play(tab, me) {
   const large = () => tab.evaluate("document.documentElement.classList.contains('board')");
   await me.press('board', { sends: '' });
   check('the class view on', await large(), true);
+  check('the focus on the game in the class view', await me.focused(), 'answer');
   await me.settle();
   for (const k of [1, 2, 3]) {
     await question(tab, k);
@@ -34,7 +35,14 @@ cases.board = { window: { width: 1920, height: 1080 }, async play(tab, me) {
       check('the class view on again', await large(), true);
       await me.settle();
     }
-    await me.press(`pile${k}`);
+    if (k === 2) {
+      // Typed, as everywhere: a digit and Enter answer, and the view stays.
+      check('the focus on the game in the class view, again', await me.focused(), 'answer');
+      await me.line('2');
+      check('the class view after Enter', await large(), true);
+    } else {
+      await me.press(`pile${k}`);
+    }
   }
   check('the number named, on the board', await tab.evaluate(visible('reveal-number')), true);
   await me.press('board', { sends: '' });

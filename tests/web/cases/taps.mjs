@@ -22,6 +22,8 @@ cases.slow_double_tap = { window: desk, async play(tab, me) {
   check('the word for a tap too soon', await tab.evaluate(text('calm')), calm);
   check('the word in view', await tab.evaluate(visible('calm')), true);
   await me.settle();
+  await me.looked();
+  check('the word gone once taps count again', await tab.evaluate(text('calm')), '');
   await question(tab, 2);
   check('the word gone once a tap counts', (await me.press('pile1'), await tab.evaluate(text('calm'))), '');
   await question(tab, 3);
