@@ -121,7 +121,9 @@ run_stages() {
       mkdir -p build-ci
       rm -f "build-ci/$name.status"
       set -m
-      { run_stage "$name" && echo 0 > "build-ci/$name.status"; } > "build-ci/$name.out" 2>&1 &
+      # Not "run_stage && echo": left of && the shell would ignore set -e
+      # in the whole stage, and pass over any command that failed there.
+      { run_stage "$name"; echo 0 > "build-ci/$name.status"; } > "build-ci/$name.out" 2>&1 &
       beside_group=$!
       set +m
       echo "-- $name: started, beside the stages that follow"

@@ -76,21 +76,23 @@ configure_warning_fails() {
 }
 
 # A stage run beside the others (the fuzzer) that fails fails the run,
-# which then never says that all checks passed.
+# which then never says that all checks passed: by a check of its own
+# that fails, or by any command in it that fails, as in every other
+# stage.  The run is a shell of its own, with set -e, as .ci/run's is.
 failure_beside_fails_the_run() {
-  # shellcheck disable=SC2317 # called by run_stages
-  stage_beside() { [ "$outcome" = pass ] || fail "the planted fault"; }
-  # shellcheck disable=SC2317
-  stage_after() { figures+=("after"); }
-  # shellcheck disable=SC2034 # run_stages reads it
-  beside=beside
-  local said outcome=fault
-  if said=$(run_stages beside after 2>&1) || has "$said" "all checks passed"; then
-    printf '%s\n' "$said"
-    broken "a failure beside the other stages did not fail the run"
-  fi
-  outcome=pass
-  said=$(run_stages beside after 2>&1) || { printf '%s\n' "$said"; broken "a passing run failed"; }
+  local said outcome
+  # shellcheck disable=SC2016 # the run's own variables
+  printf '%s\n' 'set -Eeuo pipefail' "root='$scratch'" ". '$source_dir/.ci/lib.sh'" \
+    'stage_beside() {' '  case $outcome in' '    fault) fail "the planted fault" ;;' \
+    '    command) false ;;' '  esac' '  figures+=("beside")' '}' \
+    'stage_after() { figures+=("after"); }' 'beside=beside' 'run_stages beside after' > run.sh
+  for outcome in fault command; do
+    if said=$(outcome=$outcome bash run.sh 2>&1) || has "$said" "all checks passed"; then
+      printf '%s\n' "$said"
+      broken "a failure ($outcome) beside the other stages did not fail the run"
+    fi
+  done
+  said=$(outcome=pass bash run.sh 2>&1) || { printf '%s\n' "$said"; broken "a passing run failed"; }
   has "$said" "all checks passed" || { printf '%s\n' "$said"; broken "a passing run did not end"; }
 }
 
