@@ -32,11 +32,14 @@ execute_process(COMMAND ${GIT} -C ${SOURCE} status --porcelain --untracked-files
                 OUTPUT_VARIABLE changed OUTPUT_STRIP_TRAILING_WHITESPACE
                 ERROR_VARIABLE said ERROR_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
 # git refuses a checkout that another user owns (its "dubious
-# ownership"), as a copy unpacked or mounted from elsewhere may be.
+# ownership"), as a copy unpacked or mounted from elsewhere may be.  The
+# command to copy stands on a line of its own, indented, which CMake
+# never wraps, however long the path.
 if(failed AND said MATCHES "safe\\.directory")
   message(FATAL_ERROR "git refuses to read ${SOURCE}: another user owns it.  If you trust "
-                      "it, let git read it (git config --global --add safe.directory ${SOURCE}) "
-                      "and make the release again.  git said:\n${said}")
+                      "it, let git read it with this command, then make the release again:\n"
+                      "  git config --global --add safe.directory ${SOURCE}\n"
+                      "git said:\n${said}")
 elseif(failed)
   message(FATAL_ERROR "a source release is made from a git checkout; ${SOURCE} is none "
                       "(git said: ${said})")

@@ -385,17 +385,25 @@ source_refuses_changes() {
 # plays the other owner; no setting of the machine's lets it pass.)
 source_says_why_git_refuses() {
   need_git
-  local out=$WORK/refused said
+  local out=$WORK/refused said long
   rm -rf "$out"
   mkdir "$out"
+  # At a path long enough for CMake to wrap a message's lines, as a
+  # checkout's may be.
+  long=$WORK/refused/a-folder-whose-name-is-long-enough-to-wrap-a-line/checkout
+  mkdir -p "$(dirname "$long")"
+  ln -s "$SOURCE" "$long"
   ! said=$(GIT_TEST_ASSUME_DIFFERENT_OWNER=1 GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null \
-           cmake -DSOURCE="$SOURCE" -DOUTPUT="$out" -P "$script" 2>&1) || fail "a release was made"
+           cmake -DSOURCE="$long" -DOUTPUT="$out" -P "$script" 2>&1) || fail "a release was made"
+  rm -r "$WORK/refused/a-folder-whose-name-is-long-enough-to-wrap-a-line"
   if ! has "$said" "another user owns it" || has "$said" "is none"; then
     printf '%s\n' "$said"
     fail "it does not say that git refuses the checkout"
   fi
-  has "$said" "git config --global --add safe.directory $SOURCE" ||
-    { printf '%s\n' "$said"; fail "it does not say how to let git read the checkout"; }
+  # The command whole, on a line of its own, to copy.
+  awk -v want="git config --global --add safe.directory $long" '{ sub(/^ +/, "") } $0 == want { found = 1 }
+    END { exit !found }' <<< "$said" ||
+    { printf '%s\n' "$said"; fail "it does not say, on a line of its own, how to let git read the checkout"; }
   [ -z "$(ls -A "$out")" ] || fail "a refused release left: $(ls -A "$out")"
 }
 
