@@ -125,6 +125,18 @@ license_left_out() {
   test ! -e "$build/prefix/share/doc/pile-trick/LICENSE" || fail "LICENSE installed all the same"
 }
 
+# A folder configured without its tests, configured again as the Quick
+# start's second command does (its preset says nothing of BUILD_TESTING),
+# says that they are off there, and what to pass.
+tests_off_say_so() {
+  local build=$WORK/tests-off said
+  rm -rf "$build"
+  shown cmake -S "$SOURCE" -B "$build" -DBUILD_TESTING=OFF
+  said=$(cmake -S "$SOURCE" -B "$build" 2>&1) || { printf '%s\n' "$said"; fail "configuring again failed"; }
+  has "$said" "Tests are off in this build folder (BUILD_TESTING=OFF): to build and run them here, configure it again with -DBUILD_TESTING=ON" ||
+    { printf '%s\n' "$said"; fail "configuring again did not say that the tests are off, and what to pass"; }
+}
+
 # cpack after building the program alone packs it, and builds nothing
 # more: not the tests, which the build has.
 packs_only_what_is_built() {
