@@ -118,7 +118,7 @@
 
   // A line for the program, shown as typed before the program reads it.
   function type(text) {
-    if (text && runs.takes(run)) {
+    if (text && runs.view(run, performance.now()).takes) {
       terminal.show(term, text, true);
       runs.send(run, text);
     }

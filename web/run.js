@@ -265,7 +265,7 @@ var pileTrickRun = (function () {
       calm: run.calm && resting ? words.calm : run.ignored && !over ? words.ignored(at) : '',
       resting: resting, restUntil: resting ? run.restUntil : Infinity,
       piles: piles, finish: !over && closing, look: closing, again: over || closing,
-      typing: !over && !run.failure, failed: !!run.failure, status: over ? run.status : null,
+      typing: !over && !run.failure, takes: takes(run), failed: !!run.failure, status: over ? run.status : null,
       // At the end, Play again; after a key on a pile, the piles; else the
       // field, but not on a touch screen, where it would raise a keyboard.
       focus: over ? 'again' : run.byKey && piles ? 'piles' : run.touch ? '' : 'field',

@@ -183,6 +183,7 @@ test('the input ending at any moment ends the run as it ends the program', async
       : 'The trick is over. Play again for a new table.');
     assert.deepEqual([shown.piles, shown.finish, shown.again, shown.resting], [false, false, true, false]);
     assert.equal(runs.takes(me.run), false);
+    assert.equal(shown.takes, false, 'the page types nothing more');
     runs.send(me.run, '1\n');
     assert.equal(me.typed(), before, 'nothing taken after the end');
   }
