@@ -8,9 +8,11 @@
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 name=$1
-scratch=$2
-rm -rf "$scratch"
-mkdir -p "$scratch"
+# A scratch folder of this run's own, beside SCRATCH_DIR: two runs of
+# one guard, in one build folder, never meet.
+mkdir -p "$(dirname "$2")"
+scratch=$(mktemp -d "$2.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
 # lib.sh's helpers, as .ci/run has them, with the scratch folder as root.
 # shellcheck disable=SC2034 # root is lib.sh's
@@ -140,11 +142,13 @@ lint_holds_the_standards() {
   cp "$source_dir/.ci/lint" "$tree/.ci/"
   cp -r "$source_dir/grid" "$source_dir/trick" "$source_dir/tests" "$tree/"
   passes "$tree/.ci/lint" --standards
+  # Each fault is planted in one file, which alone is checked again: each
+  # file is compiled once where nothing is wrong, and the planted ones
+  # once more.
   echo 'auto planted() { return 1; }' >> "$tree/trick/main.cpp"
-  fails "planted" "$tree/.ci/lint" --standards
-  cp "$source_dir/trick/main.cpp" "$tree/trick/"
+  fails "planted" "$tree/.ci/lint" --standards trick/main.cpp
   echo 'consteval int planted() { return 1; }' >> "$tree/tests/grid_test.cpp"
-  fails "planted" "$tree/.ci/lint" --standards
+  fails "planted" "$tree/.ci/lint" --standards tests/grid_test.cpp
 }
 
 "$name"
