@@ -30,6 +30,7 @@
   var drawn = { cheers: 0, looking: '' };
   var restTimer = 0;
   var places = { play: byId('play'), controls: byId('controls'), answers: piles.concat([finish, again, field]) };
+  var described = { table: byId('piles-table'), piles: [1, 2, 3].map(function (n) { return byId('pile' + n + '-numbers'); }) };
   var lookPlaces = { tables: byId('tables'), says: byId('lookback-says'), reply: byId('mine-says'), home: byId('mine') };
 
   // --- the page, drawn from the run ----------------------------------------
@@ -51,7 +52,7 @@
     byId('help').textContent = shown.help;
     byId('help').classList.toggle('failed', shown.failed);
     byId('calm').textContent = shown.calm;
-    byId('spoken').textContent = shown.spoken;
+    terminal.describe(described, shown.screen);
     piles.forEach(function (button) {
       button.hidden = !shown.piles;
       button.disabled = shown.failed;

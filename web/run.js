@@ -11,8 +11,7 @@ var pileTrickRun = (function () {
   var screens = typeof pileTrickScreens === 'object' ? pileTrickScreens : require('./screens.js');
   var words = typeof pileTrickWords === 'object' ? pileTrickWords : require('./words.js');
   // A tap counts once the new table has been on view this long: one
-  // sooner is left over from the last question (a double tap, a slow
-  // one), and is taken as such.  A key pressed is meant, and counts.
+  // sooner is left over from the last question (a double tap, a slow one).
   var restMs = 1000;
   // A click no pointer made, this soon after a key answered a pile, is
   // the click that key brings in some engines: the same answer.
@@ -41,13 +40,12 @@ var pileTrickRun = (function () {
       restUntil: Infinity, calm: false, byKey: false, keyAt: -Infinity, restart: false,
       // The player's word on the number named ('yes' or 'no'), and how
       // many Yeses (each a jump); the look back they asked for: whether,
-      // the number they say is theirs, and where in the tables they
-      // tapped it.
+      // the number they say is theirs, and where they tapped it.
       verdict: '', cheers: 0, looking: false, mine: undefined, tapped: null,
       // The player's own: the class view, whether the page waits for the
-      // browser to leave full screen, and whether they play by touch.
+      // browser to leave full screen, and whether they play by touch; and
+      // why the program could not start, if it could not.
       board: !!last && last.board, leaving: !!last && last.leaving, touch: last ? last.touch : !!touchScreen,
-      // Why the program could not start, if it could not.
       failure: '',
     };
   }

@@ -187,7 +187,42 @@ var pileTrickTerminal = (function () {
     return y >= top && y < bottom ? pileAt(x, centres) : 0;
   }
 
-  return { echoed: echoed, pileAt: pileAt, create: create, show: show, turnPage: turnPage,
+  // What a screen reader has of the question on view, which the screen
+  // itself hides from it: the table as a table, its piles the column
+  // headers, under the question it asks; and each pile button's numbers,
+  // as its description (into places.table and places.piles).  Nothing,
+  // at any other screen.
+  function describe(places, screen) {
+    var document = places.table.ownerDocument;
+    var table = screen && screen.kind === 'question' ? screen.table : null;
+    var key = table ? screen.question + ':' + table.join(';') : '';
+    if (places.table.dataset.shows === key) {
+      return;
+    }
+    places.table.dataset.shows = key;
+    places.table.textContent = '';
+    places.piles.forEach(function (element, pile) {
+      element.textContent = table ? table[pile].join(', ') : '';
+    });
+    if (!table) {
+      return;
+    }
+    places.table.createCaption().textContent = 'Question ' + screen.question + ' of 3';
+    var head = places.table.createTHead().insertRow();
+    table.forEach(function (numbers, pile) {
+      var th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = 'Pile ' + (pile + 1);
+      head.appendChild(th);
+    });
+    var body = places.table.createTBody();
+    for (var row = 0; row < 9; row++) {
+      var tr = body.insertRow();
+      table.forEach(function (numbers) { tr.insertCell().textContent = String(numbers[row]); });
+    }
+  }
+
+  return { echoed: echoed, describe: describe, pileAt: pileAt, create: create, show: show, turnPage: turnPage,
            pileTapped: pileTapped };
 })();
 if (typeof module === 'object') {

@@ -36,7 +36,7 @@ var pileTrickWords = (function () {
       return '';
     }
     if (at.kind === 'closing') {
-      return 'An elephant with your number, ' + at.number + '.';
+      return 'An elephant with your number, ' + at.number + '. Is this your number?';
     }
     return at.table ? 'Question ' + at.question + ' of 3. ' + at.table.map(function (numbers, pile) {
       return 'Pile ' + (pile + 1) + ': ' + numbers.join(', ') + '.';

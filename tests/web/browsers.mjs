@@ -223,6 +223,14 @@ async function chromium(binary, { profile, dark, still }) {
         await tabSend('Input.dispatchKeyEvent', { type: 'keyUp', ...common, modifiers: control ? 2 : 0 });
       }
     },
+    // The page's accessibility tree, as a screen reader has it: each
+    // node not ignored, with its role, name and description.
+    async accessibility() {
+      await tabSend('Accessibility.enable');
+      const { nodes } = await tabSend('Accessibility.getFullAXTree');
+      return nodes.filter((node) => !node.ignored).map((node) => ({
+        role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '' }));
+    },
     // Enter held down: pressed, then repeated as a held key repeats.
     async hold(key) {
       if (key !== keys.enter) throw new Error('only Enter is held');

@@ -260,9 +260,34 @@ export async function question(tab, k) {
   check(`the screen on view at question ${k} begins with its table`, screen.startsWith('P1\tP2\tP3\n'), true);
   check(`the help at question ${k}`, await tab.evaluate(text('help')),
     `Question ${k} of 3: which pile holds your number? Tap it, or type 1, 2 or 3 and press Enter.`);
-  const piles = tableOf(screen).map((numbers, pile) => `Pile ${pile + 1}: ${numbers.join(', ')}.`);
-  check(`what a screen reader is told of question ${k}`, await tab.evaluate(text('spoken')),
-    `Question ${k} of 3. ${piles.join(' ')}`);
+  const table = tableOf(screen);
+  const piles = table.map((numbers, pile) => `Pile ${pile + 1}: ${numbers.join(', ')}.`);
+  // A screen reader's table, which the screen hides from it: the piles
+  // as column headers, under the question; and each pile's numbers said
+  // by its button.
+  check(`the table a screen reader has at question ${k}`, await tab.evaluate(`(() => {
+    const t = document.getElementById('piles-table');
+    return { caption: t.caption && t.caption.textContent, heads: [...t.tHead.rows[0].cells].map((c) => c.textContent),
+             scopes: [...t.tHead.rows[0].cells].map((c) => c.scope),
+             rows: [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => Number(c.textContent))) }; })()`),
+    { caption: `Question ${k} of 3`, heads: ['Pile 1', 'Pile 2', 'Pile 3'], scopes: ['col', 'col', 'col'],
+      rows: table[0].map((_, row) => table.map((numbers) => numbers[row])) });
+  check(`what each pile button says of its numbers at question ${k}`, await tab.evaluate(`[1, 2, 3].map((n) =>
+    document.getElementById(document.getElementById('pile' + n).getAttribute('aria-describedby')).textContent)`),
+    table.map((numbers) => numbers.join(', ')));
+  // The same as the browser gives it to a screen reader, where the
+  // engine shows its tree (Chromium): the table once, and the numbers
+  // said in no more than one sentence besides.
+  if (tab.accessibility) {
+    const nodes = await tab.accessibility();
+    check(`the tables in the accessibility tree at question ${k}`, nodes.filter((n) => n.role === 'table').length, 1);
+    check(`its column headers at question ${k}`, nodes.filter((n) => n.role === 'columnheader').map((n) => n.name),
+      ['Pile 1', 'Pile 2', 'Pile 3']);
+    check(`the pile buttons in the accessibility tree at question ${k}`, nodes.filter((n) => n.role === 'button' &&
+      /^Pile [123]$/.test(n.name)).map((n) => n.description), table.map((numbers) => numbers.join(', ')));
+    check(`the sentences of the piles in the accessibility tree at question ${k}`,
+      nodes.filter((n) => n.role === 'StaticText' && n.name.includes('Pile 1: ')).length <= 1, true);
+  }
   check(`what is announced of question ${k}`, await tab.evaluate(text('announce')),
     `Question ${k} of 3. ${piles.join(' ')} Question ${k} of 3: which pile holds your number? ` +
     'Tap it, or type 1, 2 or 3 and press Enter.');

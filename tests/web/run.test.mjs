@@ -264,7 +264,7 @@ test('the focus goes where the next answer comes from, and a new table is announ
   }
   shown = runs.view(me.run, me.now);
   assert.equal(shown.screen.kind, 'closing');
-  assert.equal(shown.announce, `An elephant with your number, ${shown.reveal}. ${shown.help}`);
+  assert.equal(shown.announce, `An elephant with your number, ${shown.reveal}. Is this your number? ${shown.help}`);
   await me.send('\n');
   assert.equal(runs.view(me.run, me.now).announce, runs.view(me.run, me.now).help,
     'an answer that did not count: the help alone');

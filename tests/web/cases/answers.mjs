@@ -28,8 +28,18 @@ cases.typed = { window: desk, async play(tab, me) {
     check(`the focus after answer ${k}`, await me.focused(), 'answer');
   }
   const number = await named(tab);
-  check('what a screen reader is told of the closing screen', await tab.evaluate(text('spoken')),
-    `An elephant with your number, ${number}.`);
+  check('what a screen reader is told of the closing screen', await tab.evaluate(text('announce')),
+    `An elephant with your number, ${number}. Is this your number? ` +
+    'To finish, press Finish, or type a number or a letter, then press Enter.');
+  check('no table for a screen reader at the closing screen', await tab.evaluate(
+    "document.getElementById('piles-table').rows.length"), 0);
+  // Yes and No, next from the field in the tab order.
+  check('the focus at the closing screen', await me.focused(), 'answer');
+  for (const next of ['yes', 'no']) {
+    await tab.press([keys.tab]);
+    check(`Tab from the field, to ${next}`, await me.focused(), next);
+  }
+  await me.press('answer', { sends: '' });
   check('the help at the closing screen', await tab.evaluate(text('help')),
     'To finish, press Finish, or type a number or a letter, then press Enter.');
   await me.line('ok');
