@@ -137,6 +137,19 @@ tests_off_say_so() {
     { printf '%s\n' "$said"; fail "configuring again did not say that the tests are off, and what to pass"; }
 }
 
+# Configuring the package's checks where their checkers are missing
+# (none found, as the cache says) names the Debian packages to install.
+checkers_named() {
+  local build=$WORK/no-checkers said
+  rm -rf "$build"
+  said=$(cmake -S "$SOURCE" -B "$build" -DBUILD_TESTING=OFF -DPILE_TRICK_PACKAGE_TESTS=ON -DPILE_TRICK_MANDOC= \
+         -DPILE_TRICK_DESKTOP_FILE_VALIDATE= -DPILE_TRICK_APPSTREAMCLI= 2>&1) ||
+    { printf '%s\n' "$said"; fail "configuring failed"; }
+  awk '{ sub(/^ +/, "") } $0 == "apt-get install mandoc desktop-file-utils appstream" { found = 1 }
+    END { exit !found }' <<< "$said" ||
+    { printf '%s\n' "$said"; fail "configuring did not name the packages of the missing checkers"; }
+}
+
 # cpack after building the program alone packs it, and builds nothing
 # more: not the tests, which the build has.
 packs_only_what_is_built() {
