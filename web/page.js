@@ -10,6 +10,7 @@
   var terminal = pileTrickTerminal;
   var sizes = pileTrickFit;
   var looks = pileTrickLookBack;
+  var lessons = pileTrickLesson;
   var byId = function (id) { return document.getElementById(id); };
   var root = document.documentElement;
   var screen = byId('screen');
@@ -21,13 +22,12 @@
   var look = byId('look');
   var reveal = byId('reveal');
   var board = byId('board');
-  var decoder = new TextDecoder();
   // The run on the page, and what was drawn of it: the terminal that
-  // shows its screens, the Yeses jumped for, what the look back shows,
-  // and the timer that draws the piles again when their rest ends.
+  // shows its screens, the Yeses jumped for, what the look back and the
+  // lesson show, and the timer that draws the piles when their rest ends.
   var run = null;
   var term = null;
-  var drawn = { cheers: 0, looking: '' };
+  var drawn = { cheers: 0, looking: '', lesson: '' };
   var restTimer = 0;
   var places = { play: byId('play'), controls: byId('controls'), answers: piles.concat([finish, again, field]) };
   var described = { table: byId('piles-table'), piles: [1, 2, 3].map(function (n) { return byId('pile' + n + '-numbers'); }) };
@@ -65,6 +65,9 @@
     finish.hidden = !shown.finish;
     look.hidden = !shown.look;
     again.hidden = !shown.again;
+    byId('teach').hidden = !shown.teach;
+    // After Yes, calm: its word and the ways on, nothing else to answer.
+    ['help', 'verdict-ask', 'typing'].forEach(function (id) { byId(id).hidden = shown.calmed; });
     reveal.hidden = shown.reveal === null;
     byId('reveal-number').textContent = shown.reveal === null ? '' : String(shown.reveal);
     byId('reveal-says').textContent = shown.verdict;
@@ -85,6 +88,15 @@
       });
     }
     drawn.looking = shown.looking;
+    // The lesson, drawn anew when it opens or moves; on a board, one step.
+    var lesson = shown.lesson < 0 ? '' : shown.lesson + ' ' + shown.board;
+    byId('lesson').hidden = !lesson;
+    if (lesson && lesson !== drawn.lesson) {
+      lessons.draw(byId('steps'), runs.lookBack(run), shown.board ? shown.lesson : undefined);
+      byId('lesson-back').disabled = shown.lesson === 0;
+      byId('lesson-next').disabled = shown.lesson === 3;
+    }
+    drawn.lesson = lesson;
     field.disabled = !shown.typing;
     if (shown.status !== null) {
       document.body.dataset.exitStatus = String(shown.status);
@@ -131,14 +143,13 @@
     draw();
   }
 
-  // One run of the program, in an instance of its own, so that each run
-  // starts afresh and takes its seed from the clock anew.
+  // One run of the program.
   function start() {
     var r = runs.create(run, matchMedia('(pointer: coarse)').matches);
     var t = terminal.create(screen);
     run = r;
     term = t;
-    drawn.looking = '';
+    drawn.looking = drawn.lesson = '';
     if (typeof WebAssembly !== 'object') {
       runs.failed(r, 'it has no WebAssembly');
       draw();
@@ -146,35 +157,18 @@
     }
     field.value = '';
     focus(draw().focus);
-    createPileTrick({
-      noInitialRun: true,
-      writeOutput: function (fd, bytes) {
-        var text = decoder.decode(bytes);
-        if (fd !== 1) {
-          console.error(text);
-        } else {
-          if (runs.wrote(r, text)) {
-            performance.mark('first-screen');
-          }
-          terminal.show(t, text, false);
+    pileTrickProgram.start(createPileTrick, r, {
+      now: function () { return performance.now(); },
+      wrote: function (text, first) {
+        if (first) {
+          performance.mark('first-screen');
         }
+        terminal.show(t, text, false);
       },
-      readInput: function (room, give) {
-        if (runs.asks(r, room, give, performance.now())) {
-          waited();
-        }
-      },
-    }).then(function (program) {
-      return program.ccall('main', 'number', [], [], { async: true });
-    }).then(function (status) {
-      if (runs.ended(r, status)) {
-        start();
-      } else {
-        waited();
-      }
-    }, function (error) {
-      runs.failed(r, String(error && error.message || error));
-      draw();
+      waits: waited,
+      // Play again's next run starts once this one has ended.
+      ended: function (next) { (next ? start : waited)(); },
+      failed: draw,
     });
   }
 
@@ -265,6 +259,17 @@
     runs.lookFor(run);
     draw();
     byId('lookback').scrollIntoView();
+  });
+  byId('teach').addEventListener('click', function () {
+    runs.teach(run, 0);
+    draw();
+    byId('lesson').scrollIntoView();
+  });
+  [['lesson-back', -1], ['lesson-next', 1]].forEach(function (move) {
+    byId(move[0]).addEventListener('click', function () {
+      runs.teach(run, runs.view(run, 0).lesson + move[1]);
+      draw();
+    });
   });
   byId('mine').addEventListener('submit', function (event) {
     event.preventDefault();

@@ -40,8 +40,9 @@ var pileTrickRun = (function () {
       restUntil: Infinity, calm: false, byKey: false, keyAt: -Infinity, restart: false,
       // The player's word on the number named ('yes' or 'no'), and how
       // many Yeses (each a jump); the look back they asked for: whether,
-      // the number they say is theirs, and where they tapped it.
-      verdict: '', cheers: 0, looking: false, mine: undefined, tapped: null,
+      // the number they say is theirs, and where they tapped it; the
+      // lesson's step on view (-1: closed).
+      verdict: '', cheers: 0, looking: false, mine: undefined, tapped: null, lesson: -1,
       // The player's own: the class view, whether the page waits for the
       // browser to leave full screen, and whether they play by touch; and
       // why the program could not start, if it could not.
@@ -108,8 +109,7 @@ var pileTrickRun = (function () {
     return true;
   }
 
-  // Whether the run takes more input: not once it has ended, nor after
-  // the end of input.
+  // Whether the run takes more input: not after its end, or input's.
   function takes(run) {
     return run.status === null && !run.ended;
   }
@@ -130,13 +130,12 @@ var pileTrickRun = (function () {
     }
   }
 
-  // A pile answered at a question at the clock's now, by how: 'pointer'
-  // (a tap or a click), 'key' (Enter or Space pressed on it), 'repeat'
-  // (that key held down) or 'click' (a click no pointer made, which a key
-  // or a screen reader brings).  The line that answers it, to be sent as
-  // any other, or '' if it does not count.  A tap while the piles rest
-  // is left over from the last one; a key held down answers once; the
-  // click a key brings is that key's answer.
+  // A pile answered at the clock's now, by how: 'pointer' (a tap, a
+  // click), 'key' (Enter or Space on it), 'repeat' (that key held) or
+  // 'click' (no pointer's: a key's, a screen reader's).  The line that
+  // answers it, or '' if it does not count: a tap while the piles rest is
+  // left over from the last one, a held key answers once, a key's click
+  // is that key's answer.
   function tap(run, pile, now, how) {
     var at = latest(run);
     if (!takes(run) || !at || at.kind !== 'question' || how === 'repeat' ||
@@ -157,16 +156,14 @@ var pileTrickRun = (function () {
     return pile + '\n';
   }
 
-  // How the player last reached the page: 'touch' or 'pen' (a touch
-  // screen, where only a tap on the field raises its keyboard), 'mouse'
-  // or 'key'.
+  // How the player last reached the page: 'touch' or 'pen' (where only a
+  // tap on the field may raise its keyboard), 'mouse' or 'key'.
   function input(run, by) {
     run.touch = by === 'touch' || by === 'pen';
   }
 
-  // Play again: the line that ends this run first, as Finish would (the
-  // next starts once it has ended), or '' where it has ended already and
-  // the next may start now.
+  // Play again: the line that ends this run first, as Finish would, or ''
+  // where it has ended, and the next may start now.
   function again(run) {
     if (!takes(run)) {
       return '';
@@ -176,6 +173,11 @@ var pileTrickRun = (function () {
   }
 
   // Yes or No to "Is this your number?"; No leads to the look back.
+  // "How did I know?" opens the lesson at step (0 to 3, the last why it
+  // must work), and Next or Back moves in it.
+  function teach(run, step) {
+    run.lesson = Math.min(3, Math.max(0, step));
+  }
   function verdict(run, yes) {
     run.verdict = yes ? 'yes' : 'no';
     if (yes) {
@@ -199,9 +201,8 @@ var pileTrickRun = (function () {
   }
 
   // The class view turned on or off, with whether the page is in full
-  // screen now: what to ask of the browser's full screen, 'enter',
-  // 'leave' or ''.  The view does not wait for full screen: a browser
-  // may refuse it.
+  // screen now: what to ask of full screen, 'enter', 'leave' or ''.  The
+  // view does not wait for it: a browser may refuse full screen.
   function toClass(run, on, fullScreen) {
     run.board = on;
     if (on) {
@@ -240,12 +241,9 @@ var pileTrickRun = (function () {
     return run.restart;
   }
 
-  // Everything the page shows of the run at the clock's now: the screen on
-  // view, the help line and the calm word, what a screen reader is told
-  // (and, when the program waits, what is announced), the controls
-  // offered and whether the piles rest (until when), where the focus
-  // belongs, the number named and what its Yes or No said, the look back,
-  // the class view and the end.
+  // Everything the page shows of the run at the clock's now: the screen,
+  // the words, what is announced, the controls and the piles' rest, the
+  // focus, the reveal, the look back and the lesson, the class view.
   function view(run, now) {
     var at = latest(run);
     var over = run.status !== null;
@@ -262,12 +260,14 @@ var pileTrickRun = (function () {
       // do; an answer that did not count, until the next.
       calm: run.calm && resting ? words.calm : run.ignored && !over ? words.ignored(at) : '',
       resting: resting, restUntil: resting ? run.restUntil : Infinity,
-      piles: piles, finish: !over && closing, look: closing, again: over || closing,
+      piles: piles, finish: !over && closing, look: closing && run.verdict !== 'yes', again: over || closing,
       typing: !over && !run.failure, takes: takes(run), failed: !!run.failure, status: over ? run.status : null,
       // At the end, Play again; after a key on a pile, the piles; else the
       // field, but not on a touch screen, where it would raise a keyboard.
       focus: over ? 'again' : run.byKey && piles ? 'piles' : run.touch ? '' : 'field',
       reveal: closing ? at.number : null, cheers: run.verdict === 'yes' ? run.cheers : 0,
+      // After Yes, calm: its word, and the three ways on; the lesson.
+      calmed: closing && run.verdict === 'yes', teach: closing && !!run.verdict, lesson: run.lesson,
       verdict: words.verdict[run.verdict] || '',
       looking: run.looking ? JSON.stringify([run.mine, run.tapped]) : '',
       board: run.board, boardLabel: words.board[run.board ? 1 : 0],
@@ -292,7 +292,7 @@ var pileTrickRun = (function () {
   }
 
   return { create: create, wrote: wrote, asks: asks, takes: takes, send: send, endInput: endInput, tap: tap,
-           input: input, again: again, verdict: verdict, lookFor: lookFor, toClass: toClass,
+           input: input, again: again, teach: teach, verdict: verdict, lookFor: lookFor, toClass: toClass,
            fullScreenLeft: fullScreenLeft, failed: failed, ended: ended, view: view, lookBack: lookBack };
 })();
 if (typeof module === 'object') {

@@ -11,9 +11,10 @@ if(NOT MANDOC)
 endif()
 # The page's scripts, each a module of one role, in the order each needs
 # the ones before it: the reader of the program's screens, the page's
-# words, the run, the terminal, the text's size, the look back, and the
-# page's wiring, which starts the run.
-set(scripts screens.js words.js run.js terminal.js fit.js lookback.js page.js)
+# words, the run, the program that runs for it, the terminal, the text's
+# size, the look back, the lesson, and the page's wiring, which starts
+# the run.
+set(scripts screens.js words.js run.js program.js terminal.js fit.js lookback.js lesson.js page.js)
 list(TRANSFORM scripts PREPEND ${CMAKE_CURRENT_LIST_DIR}/ OUTPUT_VARIABLE script_files)
 set(page ${PROJECT_BINARY_DIR}/page.html)
 add_custom_command(OUTPUT ${page}

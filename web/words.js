@@ -75,8 +75,33 @@ var pileTrickWords = (function () {
     return 'The trick cannot start in this browser (' + why + '). Try another browser, or a newer one.';
   }
 
+  // The lesson's words: each step's title (k from 0, the last why it must
+  // work), what the step says of the pile answered and the numbers still
+  // possible, and why it must work.
+  var titles = ['Step 1: the first table', 'Step 2: the second table', 'Step 3: the third table',
+                'Why it always works'];
+  function stepTitle(k) {
+    return titles[k];
+  }
+  function step(k, pile, possible) {
+    return [
+      'You answered pile ' + pile + ': your number is one of these 9.',
+      'Of those 9, the 3 in pile ' + pile + ', the pile you answered, are left.',
+      'Of those 3, the one in pile ' + pile + ', the pile you answered, is your number: ' + possible[0] + '.',
+    ][k];
+  }
+  var why = [
+    'Each time, the program picks up the pile you answered and deals it out first, so its 9 numbers fill ' +
+    'the top three rows, 3 in every pile. Your next answer keeps a third of them: 27 → 9 → 3 → 1.',
+    'For older pupils: each answer names one of 3 piles, so three answers can be given in 3 × 3 × 3 = 27 ' +
+    'ways, as three digits in base 3, from 000 to 222, write 27 numbers: one way for each number.',
+  ];
+
   return {
     help: help,
+    stepTitle: stepTitle,
+    step: step,
+    why: why,
     ignored: ignored,
     failed: failed,
     caption: caption,

@@ -231,6 +231,16 @@ async function chromium(binary, { profile, dark, still }) {
       return nodes.filter((node) => !node.ignored).map((node) => ({
         role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '' }));
     },
+    // The page printed on A4: its pages' count, and the value of
+    // expression in the page as printed.
+    async printed(expression) {
+      const { data } = await tabSend('Page.printToPDF', { paperWidth: 8.27, paperHeight: 11.69, printBackground: true });
+      const pages = (Buffer.from(data, 'base64').toString('latin1').match(/\/Type\s*\/Page(?!s)/g) || []).length;
+      await tabSend('Emulation.setEmulatedMedia', { media: 'print' });
+      const value = await this.evaluate(expression);
+      await tabSend('Emulation.setEmulatedMedia', { media: '' });
+      return { pages, value };
+    },
     // Enter held down: pressed, then repeated as a held key repeats.
     async hold(key) {
       if (key !== keys.enter) throw new Error('only Enter is held');

@@ -109,9 +109,11 @@ export const onView = `(() => { const copy = document.getElementById('screen').l
   copy.querySelectorAll('.typed').forEach((echo) => echo.remove());
   return copy.textContent; })()`;
 export const text = (id) => `document.getElementById('${id}').textContent`;
+// (Within half a pixel: an element scrolled to the top may stand a
+// fraction of one above it.)
 export const visible = (id) => `(() => { const e = document.getElementById('${id}');
-  const r = e.getBoundingClientRect(); return !e.hidden && r.height > 0 && r.top >= 0 &&
-  r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth; })()`;
+  const r = e.getBoundingClientRect(); return !e.hidden && r.height > 0 && r.top >= -0.5 &&
+  r.bottom <= innerHeight + 0.5 && r.left >= -0.5 && r.right <= innerWidth + 0.5; })()`;
 
 // The table of a question screen, as its piles, each top to bottom.
 export function tableOf(screen) {
@@ -207,7 +209,8 @@ export function player(tab) {
       }
       const box = await tab.evaluate(`(() => { const e = document.getElementById('${id}');
         const r = e.getBoundingClientRect(); const x = r.x + r.width / 2; const y = r.y + r.height / 2;
-        const hit = x >= 0 && x < innerWidth && y >= 0 && y < innerHeight && document.elementFromPoint(x, y);
+        const hit = r.width > 0 && r.height > 0 && x >= 0 && x < innerWidth && y >= 0 && y < innerHeight &&
+          document.elementFromPoint(x, y);
         return hit && (e.contains(hit) || hit.contains(e)) ? [x, y] : null; })()`);
       if (!box) throw new Error(`${id} is out of view: a person would have to scroll to press it`);
       if (/^pile[123]$/.test(id)) await me.looked();

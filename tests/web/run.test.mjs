@@ -13,6 +13,8 @@ import vm from 'node:vm';
 import { native as printedBy } from './native.mjs';
 
 const runs = createRequire(import.meta.url)('../../web/run.js');
+const programs = createRequire(import.meta.url)('../../web/program.js');
+const lessons = createRequire(import.meta.url)('../../web/lesson.js');
 const { PILE_TRICK_PAGE: page, PILE_TRICK_REFERENCE: reference } = process.env;
 assert.ok(page && reference, 'PILE_TRICK_PAGE names the built page, PILE_TRICK_REFERENCE the reference program');
 const glue = /<script>\s*(var createPileTrick[\s\S]*?)<\/script>/.exec(readFileSync(page, 'utf8'))[1];
@@ -34,17 +36,12 @@ async function game(seconds = clock, last = undefined) {
   vm.runInContext(`${glue}; this.createPileTrick = createPileTrick;`, context);
   const run = runs.create(last);
   const me = { run, now: 0, given: [] };
-  const decoder = new TextDecoder();
-  const program = await context.createPileTrick({
-    noInitialRun: true,
-    writeOutput(fd, bytes) {
-      if (fd === 1) runs.wrote(run, decoder.decode(bytes));
-    },
-    readInput(room, give) {
-      runs.asks(run, room, (bytes) => { me.given.push({ bytes, room }); give(bytes); }, me.now);
-    },
-  });
-  program.ccall('main', 'number', [], [], { async: true }).then((status) => runs.ended(run, status));
+  // The program as the page runs it (web/program.js), each read's bytes
+  // kept on their way.
+  const create = (module) => context.createPileTrick({ ...module, readInput(room, give) {
+    module.readInput(room, (bytes) => { me.given.push({ bytes, room }); give(bytes); });
+  } });
+  programs.start(create, run, { now: () => me.now, wrote() {}, waits() {}, ended() {}, failed() {} });
   // Until the program waits for input again, or has ended.
   me.settle = async () => {
     while (!run.give && run.status === null) await new Promise((resolve) => setTimeout(resolve, 0));
@@ -96,6 +93,17 @@ test('a spectator who taps the pile of each number is named it, and the page fol
     assert.equal(runs.view(me.run, me.now).looking, '', 'Yes leaves the look back closed');
     const back = runs.lookBack(me.run);
     assert.deepEqual(back.tables.map((table) => table.answered), tapped);
+    // How did I know?: 9, then 3 of them, then 1, the number thought of,
+    // each in the pile answered at its question.
+    const steps = lessons.steps(back);
+    assert.deepEqual(steps.map((step) => step.possible.length), [9, 3, 1], `number ${number}`);
+    steps.forEach((step, k) => {
+      assert.ok(step.possible.every((n) => step.table[tapped[k] - 1].includes(n)), `number ${number}, step ${k + 1}`);
+      assert.ok(k === 0 || step.possible.every((n) => steps[k - 1].possible.includes(n)));
+    });
+    assert.deepEqual(steps[2].possible, [number]);
+    assert.equal(steps[2].says, `Of those 3, the one in pile ${tapped[2]}, the pile you answered, is your number: ` +
+                                `${number}.`);
     assert.deepEqual(back.tables.map((table) => table.caption),
       tapped.map((pile, k) => `The ${ordinals[k]} question: you answered pile ${pile}`));
     await me.send('q\n');
@@ -409,4 +417,35 @@ test('a program that cannot start says why, and nothing waits on the piles', () 
   assert.equal(shown.help, 'The trick cannot start in this browser (it has no WebAssembly). ' +
                            'Try another browser, or a newer one.');
   assert.deepEqual([shown.failed, shown.typing, shown.resting], [true, false, false]);
+});
+
+test('after Yes the reveal calms down, and the lesson opens and moves a step at a time', async () => {
+  const me = await game();
+  await me.send('3\n1\n2\n');
+  let shown = runs.view(me.run, me.now);
+  assert.deepEqual([shown.teach, shown.calmed, shown.look, shown.lesson], [false, false, true, -1]);
+  runs.verdict(me.run, true);
+  shown = runs.view(me.run, me.now);
+  // One short line, and the three ways on: Play again, How did I know?,
+  // Finish; nothing more to answer.
+  assert.deepEqual([shown.calmed, shown.again, shown.teach, shown.finish, shown.look], [true, true, true, true, false]);
+  for (const [to, step] of [[0, 0], [1, 1], [3, 3], [4, 3], [2, 2], [-1, 0]]) {
+    runs.teach(me.run, to);
+    assert.equal(runs.view(me.run, me.now).lesson, step, `to step ${to}`);
+  }
+  // A game whose second answer missed: the lesson explains the answers
+  // given, and ends at the number named.
+  const wrong = await game(clock + 9);
+  const thought = runs.view(wrong.run, 0).screen.table[0][0];
+  await wrong.send('1\n');
+  const was = runs.view(wrong.run, 0).screen.table.findIndex((numbers) => numbers.includes(thought)) + 1;
+  await wrong.send(`${was % 3 + 1}\n1\n`);
+  assert.equal(runs.view(wrong.run, 0).screen.kind, 'closing');
+  runs.verdict(wrong.run, false);
+  assert.deepEqual([runs.view(wrong.run, 0).teach, runs.view(wrong.run, 0).calmed], [true, false]);
+  const steps = lessons.steps(runs.lookBack(wrong.run));
+  assert.deepEqual(steps.map((step) => step.possible.length), [9, 3, 1]);
+  assert.deepEqual(steps[2].possible, [runs.view(wrong.run, 0).reveal]);
+  await me.send('q\n');
+  await wrong.send('q\n');
 });

@@ -7,9 +7,10 @@ import {
 
 export const cases = {};
 
-// Every question, the closing screen, the reveal, the look back and the
-// end, checked by axe: nothing found, in light and dark colours, at a
-// phone's size, a desk's and a board's (in the class view).
+// Every question, the closing screen, the look back after No, the
+// lesson, the reveal after Yes and the end, checked by axe: nothing
+// found, in light and dark colours, at a phone's size, a desk's and a
+// board's (in the class view).
 const auditSizes = { phone: sizes['360x640'], desk, board: { width: 1920, height: 1080 } };
 for (const scheme of ['light', 'dark']) {
   for (const [place, window] of Object.entries(auditSizes)) {
@@ -29,11 +30,13 @@ for (const scheme of ['light', 'dark']) {
         await me.press(`pile${k}`, { kind });
       }
       await audit('the closing screen');
-      await me.press('yes', { kind, sends: '' });
-      await audit('the reveal, after Yes');
-      await me.press('look', { kind, sends: '' });
-      await audit('the look back');
+      await me.press('no', { kind, sends: '' });
+      await audit('the look back, after No');
       // (Back up from the look back, as a person scrolls.)
+      await me.press('teach', { kind, sends: '', scroll: true });
+      await audit('the lesson');
+      await me.press('yes', { kind, sends: '', scroll: true });
+      await audit('the reveal, after Yes');
       await me.press('finish', { kind, sends: 'q\n', scroll: true });
       await audit('the end');
       await compare(tab, me, clock, `a game in ${scheme} colours at a ${place}'s size`);

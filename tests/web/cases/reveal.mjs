@@ -102,3 +102,54 @@ cases.still = { window: desk, still: true, async play(tab, me) {
   await me.press('finish', { sends: 'q\n' });
   await compare(tab, me, clock, 'a game with less motion');
 } };
+
+// After Yes, a calm reveal: its word and the three ways on.  Then "How
+// did I know?" explains this game from its own tables: step 1 marks the
+// 9 numbers of the pile answered, step 2 the 3 of those in the next pile
+// answered, step 3 the one, the number named.  Printed (where the engine
+// prints, Chromium), it is one A4 page without controls; on a board, it
+// shows one step at a time, with Next and Back.
+cases.lesson = { window: desk, async play(tab, me) {
+  const answered = [];
+  for (const k of [1, 2, 3]) {
+    await question(tab, k);
+    answered.push((k % 3) + 1);
+    await me.line(String(answered[k - 1]));
+  }
+  const number = await named(tab);
+  await me.press('yes', { sends: '' });
+  const shownIds = ['yes', 'no', 'help', 'look', 'answer', 'again', 'teach', 'finish'];
+  check('after Yes, the ways on and nothing else', await tab.evaluate(`${JSON.stringify(shownIds)}
+    .filter((id) => document.getElementById(id).offsetParent !== null)`), ['again', 'teach', 'finish']);
+  await me.press('teach', { sends: '' });
+  check('the lesson in view', await tab.evaluate(visible('lesson-title')), true);
+  const marked = `[1, 2, 3].map((k) => { const step = document.querySelector('[data-step="' + k + '"]');
+    return { marked: [...step.querySelectorAll('mark')].map((m) => Number(m.textContent)),
+             shaded: [...step.querySelectorAll('th')].findIndex((th) => th.classList.contains('chosen')) + 1,
+             shown: step.offsetParent !== null }; })`;
+  const steps = await tab.evaluate(marked);
+  check('the numbers marked at each step', steps.map((step) => step.marked.length), [9, 3, 1]);
+  check('the pile shaded at each step, the one answered', steps.map((step) => step.shaded), answered);
+  check('the one number left, the one named', steps[2].marked, [number]);
+  check('each step keeps only numbers of the step before', steps[1].marked.every((n) => steps[0].marked.includes(n)) &&
+    steps[2].marked.every((n) => steps[1].marked.includes(n)), true);
+  check('every step on view at once, off the board', steps.map((step) => step.shown), [true, true, true]);
+  if (tab.printed) {
+    const printed = await tab.printed(`({ controls: [...document.querySelectorAll('button, input, summary')]
+      .filter((e) => e.offsetParent !== null).map((e) => e.id || e.textContent),
+      steps: [...document.querySelectorAll('#steps .step')].filter((e) => e.offsetParent !== null).length,
+      marks: document.querySelectorAll('#steps mark').length })`);
+    check('the lesson printed on one A4 page', printed.pages, 1);
+    check('the lesson printed: its steps and why, their marks, and no control', printed.value,
+      { controls: [], steps: 4, marks: 13 });
+  }
+  // On a board: one step at a time, Next and Back between them.
+  await me.press('board', { sends: '', scroll: true });
+  await me.press('lesson-next', { sends: '', scroll: true });
+  check('on a board, the second step alone', (await tab.evaluate(marked)).map((step) => step.shown), [false, true, false]);
+  await me.press('lesson-back', { sends: '' });
+  check('Back: the first step alone', (await tab.evaluate(marked)).map((step) => step.shown), [true, false, false]);
+  await me.press('board', { sends: '', scroll: true });
+  await me.press('finish', { sends: 'q\n', scroll: true });
+  await compare(tab, me, clock, 'a game with its lesson');
+} };
