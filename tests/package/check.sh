@@ -475,14 +475,21 @@ flags_decided() {
       cxx:*) cxx=${item#cxx:} cxx=${cxx//@FORTIFIED@/$WORK/decided/fortified.h} ;;
       ld:*) ld=${item#ld:} ;;
       preset:*) args+=(--preset "${item#preset:}") ;;
-      arg:*) args+=("${item#arg:}") ;;
+      arg:*) args+=("${item#arg:}") args[-1]=${args[-1]//@REFUSING@/$WORK/decided/refusing-c++} ;;
       needs:*) command -v "${item#needs:}" > /dev/null || { echo "no ${item#needs:}"; exit 77; } ;;
       *) checks+=("$item") ;;
     esac
   done
   rm -rf "$build"
   mkdir -p "$WORK/decided"
-  echo '#define _FORTIFY_SOURCE 2' > "$WORK/decided/fortified.h"
+  # A compiler that fortifies by itself does so only when it optimises.
+  printf '%s\n' '#ifdef __OPTIMIZE__' '#define _FORTIFY_SOURCE 2' '#endif' > "$WORK/decided/fortified.h"
+  # A toolchain that refuses two of the flags, as an older one may.
+  # shellcheck disable=SC2016 # the wrapper's own variables
+  printf '%s\n' '#!/bin/sh' 'for arg; do' '  case $arg in' \
+    '    -fstack-clash-protection | -Wl,-z,now) echo "refused: $arg" >&2; exit 1 ;;' '  esac' 'done' \
+    'exec c++ "$@"' > "$WORK/decided/refusing-c++"
+  chmod +x "$WORK/decided/refusing-c++"
   CXXFLAGS=$cxx LDFLAGS=$ld cmake -S "$SOURCE" -B "$build" -G "Unix Makefiles" -DBUILD_TESTING=OFF \
     "${args[@]}" > "$build.configure.log" 2>&1 ||
     { cat "$build.configure.log" >&2; fail "configuring $build"; }
