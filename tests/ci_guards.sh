@@ -43,6 +43,18 @@ logged_failure_is_shown() {
   passes logged "$scratch/step.log" true
 }
 
+# A run's figures count its tests as passed only where none failed.
+failed_tests_are_no_pass() {
+  local figures=()
+  printf '%s\n' '90% tests passed, 1 tests failed out of 10' > failed.log
+  test_figures failed.log
+  ! has "${figures[*]}" "10 tests passed" || broken "a run with a failed test counted as passed: ${figures[*]}"
+  figures=()
+  printf '%s\n' '100% tests passed, 0 tests failed out of 10' > passed.log
+  test_figures passed.log
+  has "${figures[*]}" "10 tests passed" || broken "a passing run not counted: ${figures[*]}"
+}
+
 # A build with no tests registered fails its test run.
 no_tests_fail() {
   mkdir empty
@@ -55,6 +67,8 @@ unregistered_block_fails() {
   mkdir sources
   printf 'TEST(Alpha, One) {}\nTEST_P(Beta,\n       Two) {}\n' > sources/planted_test.cpp
   fails "Beta.Two" every_block_registered sources "  Test #1: Alpha.One"
+  # A test whose name only begins with the block's is another test.
+  fails "Beta.Two" every_block_registered sources "$(printf '  Test #1: Alpha.One\n  Test #2: Beta.TwoMore')"
   passes every_block_registered sources "$(printf '  Test #1: Alpha.One\n  Test #2: Ins/Beta.Two/0')"
 }
 
@@ -100,9 +114,11 @@ failure_beside_fails_the_run() {
 
 # The web tests of an engine left out, as its browser was missing.
 engine_left_out_fails() {
-  local all
+  local all engine
   all=$(printf '  Test #%d: Web.%s.answers\n' 1 chromium 2 firefox 3 webkit)
-  fails "left out firefox" engines_listed "$(grep -v firefox <<< "$all")"
+  for engine in chromium firefox webkit; do
+    fails "left out $engine" engines_listed "$(grep -v "$engine" <<< "$all")"
+  done
   passes engines_listed "$all"
 }
 
