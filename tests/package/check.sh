@@ -150,6 +150,22 @@ checkers_named() {
     { printf '%s\n' "$said"; fail "configuring did not name the packages of the missing checkers"; }
 }
 
+# Tests asked for (BUILD_TESTING=ON given) where there is no GoogleTest
+# stop the configure, as a distribution's build must not pass having run
+# none; not asked for, they are left out with a warning.
+tests_asked_need_googletest() {
+  local build=$WORK/no-googletest said
+  local hidden=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DPILE_TRICK_GTEST_SOURCES="$WORK/no-such-folder")
+  rm -rf "$build"
+  ! said=$(cmake -S "$SOURCE" -B "$build" -DBUILD_TESTING=ON "${hidden[@]}" 2>&1) ||
+    { printf '%s\n' "$said"; fail "configuring with the tests asked for and no GoogleTest passed"; }
+  has "$said" "GoogleTest not found" || { printf '%s\n' "$said"; fail "it does not say that GoogleTest is missing"; }
+  rm -rf "$build"
+  said=$(cmake -S "$SOURCE" -B "$build" "${hidden[@]}" 2>&1) ||
+    { printf '%s\n' "$said"; fail "configuring without GoogleTest, the tests not asked for, failed"; }
+  has "$said" "tests are not built" || { printf '%s\n' "$said"; fail "it does not warn that the tests are left out"; }
+}
+
 # cpack after building the program alone packs it, and builds nothing
 # more: not the tests, which the build has.
 packs_only_what_is_built() {
