@@ -311,6 +311,13 @@ deb_layout() {
               ./usr/share/icons/hicolor/48x48/apps/pile_trick.png; do
     has_line "$contents" "$path" || fail "missing from the package: $path"
   done
+  # lintian's override for a static link, only where the program is one.
+  path=./usr/share/lintian/overrides/pile-trick
+  if has "$(readelf -d "$deb_program" 2>&1)" NEEDED; then
+    ! has_line "$contents" "$path" || fail "the program is linked dynamically, yet the package has $path"
+  else
+    has_line "$contents" "$path" || fail "the program is linked statically, and the package has no $path"
+  fi
 }
 
 # The package needs only the C library, the newest version its program's
