@@ -487,11 +487,13 @@ zip_contents() {
 # Settings: cxx:CXXFLAGS ld:LDFLAGS preset:NAME arg:CMAKE_ARGUMENT, and
 # needs:PROGRAM, without which the case is skipped; in CXXFLAGS,
 # @FORTIFIED@ names a header that sets _FORTIFY_SOURCE, as a compiler
-# that fortifies by itself does (Ubuntu's).  Checks: compile:FLAG
+# that fortifies by itself does (Ubuntu's), and in an argument
+# @REFUSING@ a compiler that refuses two flags.  Checks: compile:FLAG
 # and link:FLAG there exactly once, nocompile:FLAG and nolink:FLAG not at
-# all.  (tests/package/CMakeLists.txt holds the table.)
+# all, says:TEXT in what configuring printed.  (tests/package/CMakeLists.txt
+# holds the table.)
 flags_decided() {
-  local build=$WORK/decided/$1 cxx='' ld='' args=() checks=() item flag words count
+  local build=$WORK/decided/$1 cxx='' ld='' args=() checks=() said=() item flag words count
   shift
   for item; do
     case $item in
@@ -500,6 +502,7 @@ flags_decided() {
       preset:*) args+=(--preset "${item#preset:}") ;;
       arg:*) args+=("${item#arg:}") args[-1]=${args[-1]//@REFUSING@/$WORK/decided/refusing-c++} ;;
       needs:*) command -v "${item#needs:}" > /dev/null || { echo "no ${item#needs:}"; exit 77; } ;;
+      says:*) said+=("${item#says:}") ;;
       *) checks+=("$item") ;;
     esac
   done
@@ -516,6 +519,9 @@ flags_decided() {
   CXXFLAGS=$cxx LDFLAGS=$ld cmake -S "$SOURCE" -B "$build" -G "Unix Makefiles" -DBUILD_TESTING=OFF \
     "${args[@]}" > "$build.configure.log" 2>&1 ||
     { cat "$build.configure.log" >&2; fail "configuring $build"; }
+  for item in "${said[@]}"; do
+    has "$(< "$build.configure.log")" "$item" || { cat "$build.configure.log"; fail "configuring did not say: $item"; }
+  done
   local compile link
   compile=$(sed -n 's/^CXX_\(FLAGS\|DEFINES\) = //p' "$build/CMakeFiles/pile_trick.dir/flags.make")
   link=$(< "$build/CMakeFiles/pile_trick.dir/link.txt")
