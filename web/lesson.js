@@ -9,6 +9,7 @@
 var pileTrickLesson = (function () {
   'use strict';
   var words = typeof pileTrickWords === 'object' ? pileTrickWords : require('./words.js');
+  var terminal = typeof pileTrickTerminal === 'object' ? pileTrickTerminal : require('./terminal.js');
 
   // The three steps of a game (back: the run's lookBack): at each, its
   // table, the pile answered, the numbers still possible after that
@@ -32,23 +33,10 @@ var pileTrickLesson = (function () {
     element.className = 'step';
     element.appendChild(document.createElement('h3')).textContent = words.stepTitle(k);
     var table = element.appendChild(document.createElement('table'));
-    var head = table.createTHead().insertRow();
-    step.table.forEach(function (numbers, pile) {
-      var th = head.appendChild(document.createElement('th'));
-      th.scope = 'col';
-      th.textContent = 'Pile ' + (pile + 1) + (pile + 1 === step.answered ? ', answered' : '');
-      th.classList.toggle('chosen', pile + 1 === step.answered);
+    terminal.pileTable(table, step.table, step.answered, function (td, number) {
+      var holder = step.possible.indexOf(number) >= 0 ? td.appendChild(document.createElement('mark')) : td;
+      holder.textContent = String(number);
     });
-    var body = table.createTBody();
-    for (var row = 0; row < 9; row++) {
-      var tr = body.insertRow();
-      step.table.forEach(function (numbers, pile) {
-        var td = tr.insertCell();
-        td.classList.toggle('chosen', pile + 1 === step.answered);
-        var holder = step.possible.indexOf(numbers[row]) >= 0 ? td.appendChild(document.createElement('mark')) : td;
-        holder.textContent = String(numbers[row]);
-      });
-    }
     element.appendChild(document.createElement('p')).textContent = step.says;
     return element;
   }

@@ -7,6 +7,7 @@
 // (its DOM only in a browser).
 var pileTrickLookBack = (function () {
   'use strict';
+  var terminal = typeof pileTrickTerminal === 'object' ? pileTrickTerminal : require('./terminal.js');
   var moves = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
 
   // Where an arrow key takes the focus from a cell of a table (its row 0
@@ -26,37 +27,21 @@ var pileTrickLookBack = (function () {
     wrapper.className = 'lookback-table';
     var element = document.createElement('table');
     element.createCaption().textContent = shown.caption;
-    var head = element.createTHead().insertRow();
-    shown.table.forEach(function (numbers, pile) {
-      var th = document.createElement('th');
-      th.scope = 'col';
-      th.textContent = 'Pile ' + (pile + 1) + (pile === given ? ', answered' : '');
-      th.classList.toggle('chosen', pile === given);
-      head.appendChild(th);
+    var cells = [[], [], [], [], [], [], [], [], []];
+    terminal.pileTable(element, shown.table, shown.answered, function (td, number, row, pile) {
+      var button = td.appendChild(document.createElement('button'));
+      button.type = 'button';
+      button.tabIndex = -1;
+      var holder = button;
+      if (number === back.named || number === back.mine) {
+        holder = button.appendChild(document.createElement('mark'));
+        holder.classList.toggle('yours', number === back.mine);
+      }
+      holder.textContent = String(number);
+      var here = { table: k, row: row, pile: pile };
+      button.addEventListener('click', function () { tapped(number, here); });
+      cells[row][pile] = button;
     });
-    var body = element.createTBody();
-    var cells = [];
-    for (var row = 0; row < 9; row++) {
-      var tr = body.insertRow();
-      cells.push(shown.table.map(function (numbers, pile) {
-        var td = tr.insertCell();
-        td.classList.toggle('chosen', pile === given);
-        var button = document.createElement('button');
-        button.type = 'button';
-        button.tabIndex = -1;
-        var number = numbers[row];
-        var holder = button;
-        if (number === back.named || number === back.mine) {
-          holder = button.appendChild(document.createElement('mark'));
-          holder.classList.toggle('yours', number === back.mine);
-        }
-        holder.textContent = String(number);
-        var here = { table: k, row: row, pile: pile };
-        button.addEventListener('click', function () { tapped(number, here); });
-        td.appendChild(button);
-        return button;
-      }));
-    }
     // The one Tab stop: the cell tapped, or the named number's, which is
     // in the pile answered.
     var at = back.tapped;

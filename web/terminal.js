@@ -187,13 +187,37 @@ var pileTrickTerminal = (function () {
     return y >= top && y < bottom ? pileAt(x, centres) : 0;
   }
 
+  // Fills the element table with the three piles (each top to bottom),
+  // as every table of them the page shows: the piles as column headers,
+  // the one answered (1 to 3, or 0) said and shaded, and each cell
+  // filled by fill(td, number, row, pile).
+  function pileTable(table, piles, answered, fill) {
+    var document = table.ownerDocument;
+    var head = table.createTHead().insertRow();
+    piles.forEach(function (numbers, pile) {
+      var th = head.appendChild(document.createElement('th'));
+      th.scope = 'col';
+      th.textContent = 'Pile ' + (pile + 1) + (pile + 1 === answered ? ', answered' : '');
+      th.classList.toggle('chosen', pile + 1 === answered);
+    });
+    var body = table.createTBody();
+    for (var row = 0; row < 9; row++) {
+      var tr = body.insertRow();
+      piles.forEach(function (numbers, pile) {
+        var td = tr.insertCell();
+        td.classList.toggle('chosen', pile + 1 === answered);
+        fill(td, numbers[row], row, pile);
+      });
+    }
+    return table;
+  }
+
   // What a screen reader has of the question on view, which the screen
   // itself hides from it: the table as a table, its piles the column
   // headers, under the question it asks; and each pile button's numbers,
   // as its description (into places.table and places.piles).  Nothing,
   // at any other screen.
   function describe(places, screen) {
-    var document = places.table.ownerDocument;
     var table = screen && screen.kind === 'question' ? screen.table : null;
     var key = table ? screen.question + ':' + table.join(';') : '';
     if (places.table.dataset.shows === key) {
@@ -208,21 +232,10 @@ var pileTrickTerminal = (function () {
       return;
     }
     places.table.createCaption().textContent = 'Question ' + screen.question + ' of 3';
-    var head = places.table.createTHead().insertRow();
-    table.forEach(function (numbers, pile) {
-      var th = document.createElement('th');
-      th.scope = 'col';
-      th.textContent = 'Pile ' + (pile + 1);
-      head.appendChild(th);
-    });
-    var body = places.table.createTBody();
-    for (var row = 0; row < 9; row++) {
-      var tr = body.insertRow();
-      table.forEach(function (numbers) { tr.insertCell().textContent = String(numbers[row]); });
-    }
+    pileTable(places.table, table, 0, function (td, number) { td.textContent = String(number); });
   }
 
-  return { echoed: echoed, describe: describe, pileAt: pileAt, create: create, show: show, turnPage: turnPage,
+  return { echoed: echoed, pileTable: pileTable, describe: describe, pileAt: pileAt, create: create, show: show, turnPage: turnPage,
            pileTapped: pileTapped };
 })();
 if (typeof module === 'object') {
