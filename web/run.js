@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // One run of the program, as the page knows it: what the program wrote,
 // what waits for it to read, and where the player is.  The state is
-// changed only here, by the program (wrote, asks, ended) and by the
-// player (send, tap, endInput, again, verdict, lookFor, toClass, input);
-// the page draws what view and lookBack say of it, and keeps nothing of
-// its own but what it drew.  Plain JavaScript, inlined into the page at
+// changed only here, by the program (wrote, asks, ended, failed), the
+// player (send, tap, endInput, input, again, verdict, lookFor, teach,
+// toClass) and the browser (fullScreenLeft); the page draws what view
+// and lookBack say of it, and keeps nothing of its own but what it drew.  Plain JavaScript, inlined into the page at
 // build time after the reader, and loaded by the tests in Node.
 var pileTrickRun = (function () {
   'use strict';
@@ -18,9 +18,8 @@ var pileTrickRun = (function () {
   var keyClickMs = 500;
   var encoder = new TextEncoder();
 
-  // A fresh run; what the page's player chose for the last one (the class
-  // view, and whether they play by touch) carries over.  For the first,
-  // whether the screen is a touch screen.
+  // A fresh run, keeping the player's own from the last (the class view,
+  // touch); for the first, whether the screen is a touch screen.
   function create(last, touchScreen) {
     return {
       // What the program wrote, read as its screens; its exit status.
@@ -172,12 +171,13 @@ var pileTrickRun = (function () {
     return 'q\n';
   }
 
-  // Yes or No to "Is this your number?"; No leads to the look back.
   // "How did I know?" opens the lesson at step (0 to 3, the last why it
   // must work), and Next or Back moves in it.
   function teach(run, step) {
     run.lesson = Math.min(3, Math.max(0, step));
   }
+
+  // Yes or No to "Is this your number?"; No leads to the look back.
   function verdict(run, yes) {
     run.verdict = yes ? 'yes' : 'no';
     if (yes) {
