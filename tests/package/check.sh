@@ -16,9 +16,11 @@ deb=$WORK/deb/pile-trick_${VERSION}_$ARCH.deb
 deb_program=$WORK/deb/pile_trick
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
-# Whether text holds string, or a line that is exactly string.
+# Whether text holds string, or a line that is exactly string, or one
+# that is string once indented (as CMake indents a message's lines).
 has() { grep -qF -- "$2" <<< "$1"; }
 has_line() { grep -qxF -- "$2" <<< "$1"; }
+has_indented_line() { awk -v want="$2" '{ sub(/^ +/, "") } $0 == want { found = 1 } END { exit !found }' <<< "$1"; }
 # shown COMMAND...: runs it, showing what it said only when it fails.
 shown() {
   local said
@@ -145,8 +147,7 @@ checkers_named() {
   said=$(cmake -S "$SOURCE" -B "$build" -DBUILD_TESTING=OFF -DPILE_TRICK_PACKAGE_TESTS=ON -DPILE_TRICK_MANDOC= \
          -DPILE_TRICK_DESKTOP_FILE_VALIDATE= -DPILE_TRICK_APPSTREAMCLI= 2>&1) ||
     { printf '%s\n' "$said"; fail "configuring failed"; }
-  awk '{ sub(/^ +/, "") } $0 == "apt-get install mandoc desktop-file-utils appstream" { found = 1 }
-    END { exit !found }' <<< "$said" ||
+  has_indented_line "$said" "apt-get install mandoc desktop-file-utils appstream" ||
     { printf '%s\n' "$said"; fail "configuring did not name the packages of the missing checkers"; }
 }
 
@@ -449,8 +450,7 @@ source_says_why_git_refuses() {
     fail "it does not say that git refuses the checkout"
   fi
   # The command whole, on a line of its own, to copy.
-  awk -v want="git config --global --add safe.directory $long" '{ sub(/^ +/, "") } $0 == want { found = 1 }
-    END { exit !found }' <<< "$said" ||
+  has_indented_line "$said" "git config --global --add safe.directory $long" ||
     { printf '%s\n' "$said"; fail "it does not say, on a line of its own, how to let git read the checkout"; }
   [ -z "$(ls -A "$out")" ] || fail "a refused release left: $(ls -A "$out")"
 }
