@@ -130,24 +130,24 @@ for (const name of ['360x640', '390x664']) {
 // in the middle one.
 cases.near_miss = { window: sizes['390x664'], async play(tab, me) {
   const kind = tab.taps ? 'touch' : 'mouse';
-  let player_ = me;
+  let person = me;
   for (const [game, by, pile] of [[0, -24, 0], [1, 24, 2], [2, -24, 1], [3, 24, 1]]) {
     if (game > 0) {
       await tab.evaluate(`setClockForTest(${clock + game})`);
-      await player_.press('again', { kind, sends: 'q\n' });
+      await person.press('again', { kind, sends: 'q\n' });
       await waitFor(tab, `${text('help')}.startsWith('Question 1 of 3')`, 'a fresh game');
-      player_ = player(tab);
-      await player_.settle();
+      person = player(tab);
+      await person.settle();
     }
     let table = await question(tab, 1);
     const secret = table[pile][4];
     for (const k of [1, 2, 3]) {
       if (k > 1) table = await question(tab, k);
-      const tapped = await player_.tapNumber(secret, { kind, by });
+      const tapped = await person.tapNumber(secret, { kind, by });
       check(`game ${game + 1}, tap ${k}, ${by} px beside ${secret}: its pile`, tapped, pileOf(table, secret));
     }
     check(`game ${game + 1}: the number named, for taps ${by} px beside it`, await named(tab), secret);
   }
-  await player_.press('finish', { kind, sends: 'q\n' });
-  await compare(tab, player_, clock + 3, 'the last game of near misses');
+  await person.press('finish', { kind, sends: 'q\n' });
+  await compare(tab, person, clock + 3, 'the last game of near misses');
 } };
