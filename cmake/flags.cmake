@@ -7,10 +7,6 @@
 # go on the interface target pile_trick_flags, which the program's own
 # targets link (GoogleTest, built from its sources, keeps its own), and
 # one line sums up what the build uses.
-include(CheckCXXSourceCompiles)
-include(CheckLinkerFlag)
-include(CMakeCheckCompilerFlagCommonPatterns)
-set(CMAKE_REQUIRED_QUIET ON)
 set(pile_trick_uses "")
 add_library(pile_trick_flags INTERFACE)
 
@@ -36,12 +32,10 @@ set(packager_flags " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}} ${CMAKE
 # would undo it into a dynamically linked program.  The packaging and the
 # tests ask linked_statically too.
 set(linked_statically OFF)
-if(packager_flags MATCHES " -static-pie ")
+if(packager_flags MATCHES " -static(-pie)? ")
   set(linked_statically ON)
-  list(APPEND pile_trick_uses "linked statically, position-independent (your flags)")
-elseif(packager_flags MATCHES " -static ")
-  set(linked_statically ON)
-  list(APPEND pile_trick_uses "linked statically (your flags)")
+  string(REPLACE "-pie" ", position-independent" how "linked statically${CMAKE_MATCH_1}")
+  list(APPEND pile_trick_uses "${how} (your flags)")
 endif()
 
 # --- What is wanted: compile_wanted and link_wanted ----------------------
@@ -67,23 +61,13 @@ macro(harden kind pattern)
   endif()
 endmacro()
 
-if(MSVC)
-  want(COMPILE /W4 /permissive-)
-  harden(COMPILE "[-/]guard:cf" /guard:cf)
-  harden(LINK "[-/]guard:cf" /guard:cf)
-  harden(LINK "[-/]CETCOMPAT" /CETCOMPAT)
-  # The program calls the standard C functions MSVC would have replaced
-  # with its own _s variants.
-  target_compile_definitions(pile_trick_flags INTERFACE _CRT_SECURE_NO_WARNINGS)
-else()
-  want(COMPILE -Wall -Wextra -Wpedantic -Wconversion)
-endif()
-
-# The hardening of a program built with GCC or Clang (the web preset
-# turns it off: a page has no use for it).
+# GCC's and Clang's flags only: with MSVC, untested, the build keeps
+# CMake's defaults.
 if(NOT MSVC)
-  # The stack protector's runtime comes in through the driver, so it is a
-  # link flag too.
+  want(COMPILE -Wall -Wextra -Wpedantic -Wconversion)
+  # The hardening (the web preset turns it off: a page has no use for
+  # it).  The stack protector's runtime comes in through the driver, so
+  # it is a link flag too.
   harden(COMPILE " -f(no-)?stack-protector" -fstack-protector-strong)
   harden(LINK " -f(no-)?stack-protector" -fstack-protector-strong)
   harden(COMPILE " -f(no-)?stack-clash-protection" -fstack-clash-protection)
@@ -123,66 +107,49 @@ elseif(NOT MSVC AND NOT EMSCRIPTEN)
   want(LINK -Wl,--as-needed -static-libgcc)
 endif()
 
-# Fortified calls need the optimiser, and the compiler may set them
-# itself, as Ubuntu's does: the check of the compile flags asks that too.
+# --- Asked of the toolchain: compile_taken and link_taken ----------------
+include(CheckCXXSourceCompiles)
+include(CMakeCheckCompilerFlagCommonPatterns)
+check_compiler_flag_common_patterns(flag_patterns)
+set(CMAKE_REQUIRED_QUIET ON)
+# takes(result [COMPILE flag...] [LINK flag...]): whether the toolchain
+# builds a program with those flags and no diagnostic; the answer is
+# kept, named by what was asked.
+function(takes result)
+  cmake_parse_arguments(PARSE_ARGV 1 flags "" "" "COMPILE;LINK")
+  string(MD5 asked "${ARGN}")
+  set(CMAKE_REQUIRED_DEFINITIONS ${flags_COMPILE})
+  set(CMAKE_REQUIRED_LINK_OPTIONS ${flags_LINK})
+  check_cxx_source_compiles("int main() { return 0; }" PILE_TRICK_TAKES_${asked} ${flag_patterns})
+  set(${result} ${PILE_TRICK_TAKES_${asked}} PARENT_SCOPE)
+endfunction()
+set(compile_taken ${compile_wanted})
+set(link_taken ${link_wanted})
+if(compile_wanted OR link_wanted)
+  takes(all COMPILE ${compile_wanted} LINK ${link_wanted})
+  if(NOT all)
+    foreach(kind IN ITEMS COMPILE LINK)
+      string(TOLOWER ${kind} taken)
+      set(${taken}_taken "")
+      foreach(flag IN LISTS ${taken}_wanted)
+        takes(one ${kind} ${flag})
+        if(one)
+          list(APPEND ${taken}_taken ${flag})
+        endif()
+      endforeach()
+    endforeach()
+  endif()
+endif()
+
+# Fortified calls need the optimiser, and a compiler may fortify by
+# itself when it optimises, as Ubuntu's does: then it is left to it.
 set(fortify OFF)
 if(PILE_TRICK_HARDENING AND NOT MSVC AND NOT packager_flags MATCHES "_FORTIFY_SOURCE")
-  set(fortify ON)
-endif()
-
-# --- Asked of the toolchain: compile_taken and link_taken ----------------
-check_compiler_flag_common_patterns(flag_patterns)
-set(fortify_guard "#ifdef _FORTIFY_SOURCE\n#error set already\n#endif\n")
-# compiles(result fortify flag...): whether a program compiles with the
-# flags and no diagnostic, and, with fortify, with -O2 and no
-# _FORTIFY_SOURCE of the compiler's own.  The answer is kept, named by
-# what was asked.
-function(compiles result fortify)
-  string(MD5 asked "${fortify} ${ARGN}")
-  set(guard "")
-  set(CMAKE_REQUIRED_DEFINITIONS ${ARGN})
-  if(fortify)
-    set(guard "${fortify_guard}")
-    list(APPEND CMAKE_REQUIRED_DEFINITIONS -O2)
-  endif()
-  check_cxx_source_compiles("${guard}int main() { return 0; }" PILE_TRICK_COMPILES_${asked}
-                            ${flag_patterns})
-  set(${result} ${PILE_TRICK_COMPILES_${asked}} PARENT_SCOPE)
-endfunction()
-function(links result)
-  string(MD5 asked "${ARGN}")
-  check_linker_flag(CXX "${ARGN}" PILE_TRICK_LINKS_${asked})
-  set(${result} ${PILE_TRICK_LINKS_${asked}} PARENT_SCOPE)
-endfunction()
-
-set(compile_taken ${compile_wanted})
-if(compile_wanted OR fortify)
-  compiles(all ${fortify} ${compile_wanted})
-  if(NOT all)
-    set(compile_taken "")
-    foreach(flag IN LISTS compile_wanted)
-      compiles(taken OFF ${flag})
-      if(taken)
-        list(APPEND compile_taken ${flag})
-      endif()
-    endforeach()
-    if(fortify)
-      compiles(fortify ON)
-    endif()
-  endif()
-endif()
-set(link_taken ${link_wanted})
-if(link_wanted)
-  links(all ${link_wanted})
-  if(NOT all)
-    set(link_taken "")
-    foreach(flag IN LISTS link_wanted)
-      links(taken ${flag})
-      if(taken)
-        list(APPEND link_taken ${flag})
-      endif()
-    endforeach()
-  endif()
+  set(CMAKE_REQUIRED_FLAGS -O2)
+  check_cxx_source_compiles("#ifdef _FORTIFY_SOURCE\n#error set already\n#endif\nint main() { return 0; }"
+                            PILE_TRICK_FORTIFY ${flag_patterns})
+  unset(CMAKE_REQUIRED_FLAGS)
+  set(fortify ${PILE_TRICK_FORTIFY})
 endif()
 
 # --- Given to the targets -----------------------------------------------
@@ -218,7 +185,7 @@ endif()
 # sources.  Mapped, the same sources give the same bytes in any folder,
 # also where the optimiser compiles again at link time.
 if(PILE_TRICK_MAP_PATHS)
-  compiles(maps OFF -ffile-prefix-map=a=b)
+  takes(maps COMPILE -ffile-prefix-map=a=b)
   if(NOT maps)
     message(FATAL_ERROR "PILE_TRICK_MAP_PATHS: the compiler has no -ffile-prefix-map")
   endif()
