@@ -57,7 +57,7 @@ file(COPY ${CPACK_PILE_TRICK_SOURCE_DIR}/doc/copyright ${CPACK_PILE_TRICK_SOURCE
 compress(${doc}/changelog)
 
 if(CPACK_PILE_TRICK_STATIC)
-  in_place(${usr}/share/lintian/overrides)
+  in_place(${usr}/share/lintian ${usr}/share/lintian/overrides)
   configure_file(${CPACK_PILE_TRICK_SOURCE_DIR}/doc/lintian-overrides
                  ${usr}/share/lintian/overrides/pile-trick COPYONLY)
   file(CHMOD ${usr}/share/lintian/overrides/pile-trick

@@ -113,14 +113,17 @@ if(PILE_TRICK_INSTALL_LICENSE)
 endif()
 
 # The Debian package rearranges that install as Debian Policy has it, in
-# cmake/debian-layout.cmake, and the tarball (cpack -G TGZ) lays it out
+# cmake/debian-layout.cmake, and is packed again the same under any umask
+# by cmake/debian-repack.cmake; the tarball (cpack -G TGZ) lays it out
 # flat, in cmake/portable-layout.cmake, packed as root's by
-# cmake/portable-owner.cmake; cpack runs each for its own.
+# cmake/portable-owner.cmake.  cpack runs each for its own.
 find_program(GZIP gzip)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian-layout.cmake
                             ${PROJECT_SOURCE_DIR}/cmake/portable-layout.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/portable-owner.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian-repack.cmake
+                             ${PROJECT_SOURCE_DIR}/cmake/portable-owner.cmake)
 set(CPACK_PILE_TRICK_GZIP ${GZIP})
+set(CPACK_PILE_TRICK_AR ${CMAKE_AR})
 set(CPACK_PILE_TRICK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PILE_TRICK_BINARY_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_PILE_TRICK_OBJDUMP ${CMAKE_OBJDUMP})

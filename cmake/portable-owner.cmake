@@ -2,8 +2,11 @@
 # Run by cpack after it has made a package: the tarball (cpack -G TGZ)
 # packed again with its files owned by root, 0/0, as a user expects of
 # files unpacked from a download, and not by whoever packed it (cpack's
-# own archives keep the packer's ids).  GNU tar packs, gzip -n writes no
-# time in its header.
+# own archives keep the packer's ids).  GNU tar packs, in name order,
+# with no write for group or others whatever the packer's umask, and
+# with no time later than SOURCE_DATE_EPOCH where that is set, so that
+# the same build packs to the same bytes; gzip -n writes no time in its
+# header.
 if(NOT CPACK_GENERATOR STREQUAL "TGZ")
   return()
 endif()
@@ -18,9 +21,13 @@ set(packed ${CPACK_TOPLEVEL_DIRECTORY}/${top})
 if(NOT IS_DIRECTORY ${packed})
   message(FATAL_ERROR "not where cpack left it: ${packed}")
 endif()
+set(dated "")
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(dated --mtime=@$ENV{SOURCE_DATE_EPOCH} --clamp-mtime)
+endif()
 execute_process(
   COMMAND ${TAR} --create --format=gnu --sort=name --owner=0 --group=0 --numeric-owner
-          --directory=${CPACK_TOPLEVEL_DIRECTORY} ${top}
+          --mode=go-w ${dated} --directory=${CPACK_TOPLEVEL_DIRECTORY} ${top}
   COMMAND ${CPACK_PILE_TRICK_GZIP} -9n
   OUTPUT_FILE ${tarball}.repacked RESULT_VARIABLE failed)
 if(failed)

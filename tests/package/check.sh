@@ -41,6 +41,32 @@ make_package() {
   dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/games/pile_trick > "$deb_program"
 }
 
+# packed_twice GENERATOR: the same build packed again, under another
+# umask and a second later, both dated by SOURCE_DATE_EPOCH: the same
+# bytes.
+packed_twice() {
+  local twice=$WORK/twice-$1 mask made
+  rm -rf "$twice"
+  for mask in 022 002; do
+    (umask "$mask" && cd "$BUILD" && SOURCE_DATE_EPOCH=1700000000 shown cpack -G "$1" -B "$twice/$mask")
+    sleep 1
+  done
+  for mask in 022 002; do
+    made=$(find "$twice/$mask" -maxdepth 1 -type f -name 'pile*')
+    [ -n "$made" ] || fail "nothing packed under umask $mask"
+    cp "$made" "$twice/packed-$mask"
+  done
+  cmp "$twice/packed-022" "$twice/packed-002" || fail "cpack -G $1: other bytes under umask 002"
+}
+
+# A program that needs the system's libraries is no portable program.
+tarball_refused() {
+  local said
+  rm -rf "$WORK/refused"
+  ! said=$(cd "$BUILD" && cpack -G TGZ -B "$WORK/refused" 2>&1) || fail "a tarball was packed"
+  has "$said" "this one needs libraries of the system" || { printf '%s\n' "$said"; fail "no word why"; }
+}
+
 # --- the install ------------------------------------------------------
 layout() {
   local path
@@ -256,6 +282,21 @@ tarball_contents() {
   [ "$owners" = 0/0 ] || fail "its files are owned by $owners, not root (0/0)"
   ! has "$(readelf -S "$WORK/tgz/unpacked/$top/pile_trick")" .symtab || fail "the program is not stripped"
   underlines_fit "$WORK/tgz/unpacked/$top/README.txt"
+}
+
+# The packer on a folder of its own, whose files were made in the
+# reverse of name order, as many as make the folder's own order unlikely
+# to be sorted on any file system: packed in name order.
+tarball_name_order() {
+  local top=$WORK/order/pile_trick-0-linux-test n listed
+  rm -rf "$WORK/order"
+  mkdir -p "$top"
+  for n in $(seq 40 -1 10); do echo "$n" > "$top/f$n"; done
+  shown cmake -DCPACK_GENERATOR=TGZ -DCPACK_PACKAGE_FILES="$top.tar.gz" \
+    -DCPACK_TOPLEVEL_DIRECTORY="$WORK/order" -DCPACK_PILE_TRICK_GZIP="$(command -v gzip)" \
+    -P "$SOURCE/cmake/portable-owner.cmake"
+  listed=$(tar -tzf "$top.tar.gz")
+  [ "$listed" = "$(LC_ALL=C sort <<< "$listed")" ] || fail "not packed in name order: $listed"
 }
 
 # A whole game of the unpacked program, under the build's emulator.
