@@ -39,8 +39,13 @@ configure() {
     { cat "$2.configure.log"; fail "configuring $1 warned"; }
 }
 
-# build DIR [cmake --build args]: builds, its output in DIR.build.log.
-build() { logged "$1.build.log" cmake --build "$@"; }
+# build DIR [cmake --build args]: builds, its output in DIR.build.log,
+# which must hold no warning: the compiler's are errors already, and a
+# linker's is taken as one.
+build() {
+  logged "$1.build.log" cmake --build "$@"
+  ! grep -n -i 'warning:' "$1.build.log" || fail "the build of $1 warned"
+}
 
 # test_figures LOG: how many tests a ctest run passed, and skipped.
 test_figures() {
@@ -51,12 +56,16 @@ test_figures() {
 }
 
 # run_tests DIR: the whole suite, its output in DIR.test.log; a build
-# of the GoogleTest suite must have registered every block of it.
+# of the GoogleTest suite must have registered every block of it, and a
+# build of the web page must have listed the tests of every engine.
 run_tests() {
   logged "$1.test.log" ctest --test-dir "$1" --output-on-failure --no-tests=error
   test_figures "$1.test.log"
   if compgen -G "$1/tests/pile_trick_tests*" > /dev/null; then
     every_block_registered tests "$(ctest --test-dir "$1" -N)"
+  fi
+  if [ -e "$1/pile_trick.html" ]; then
+    engines_listed "$(ctest --test-dir "$1" -N)"
   fi
 }
 

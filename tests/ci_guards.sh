@@ -37,10 +37,30 @@ passes() {
   said=$("$@" 2>&1) || { printf '%s\n' "$said"; broken "failed where nothing is wrong: $*"; }
 }
 
-# A step that fails with its words in a log: shown, and failing.
+# A step that fails with its words in a log: shown, and failing.  (The
+# words are put together as the step runs, so that they stand nowhere in
+# the command line the failure also prints.)
 logged_failure_is_shown() {
-  fails "the step said this" logged "$scratch/step.log" sh -c 'echo "the step said this"; exit 3'
+  fails "shown-step" logged "$scratch/step.log" sh -c 'printf "%s-%s\n" shown step; exit 3'
   passes logged "$scratch/step.log" true
+}
+
+# A build that printed a warning fails the stage, the linker's too.
+build_warning_fails() {
+  local warns
+  mkdir project
+  for warns in ON OFF; do
+    printf '%s\n' 'cmake_minimum_required(VERSION 3.21)' 'project(planted NONE)' \
+      "if($warns)" '  add_custom_target(planted ALL COMMAND echo "ld: planted.o: warning: planted")' \
+      'endif()' > project/CMakeLists.txt
+    rm -rf build
+    cmake -S project -B build > /dev/null
+    if [ "$warns" = ON ]; then
+      fails "the build of $scratch/build warned" build "$scratch/build"
+    else
+      passes build "$scratch/build"
+    fi
+  done
 }
 
 # A run's figures count its tests as passed only where none failed.
@@ -112,6 +132,27 @@ failure_beside_fails_the_run() {
   has "$said" "all checks passed" || { printf '%s\n' "$said"; broken "a passing run did not end"; }
 }
 
+# run_tests, given a build folder, checks what it ran: a GoogleTest
+# suite's blocks all registered, a web page's three engines all listed.
+# The builds are stand-ins: a test list of true commands, beside the
+# files run_tests looks for.
+run_tests_checks_the_list() {
+  local name
+  mkdir -p tests build/tests web/tests
+  printf 'TEST(Alpha, One) {}\nTEST(Beta, Two) {}\n' > tests/planted_test.cpp
+  : > build/tests/pile_trick_tests
+  : > web/pile_trick.html
+  listed() { for name; do echo "add_test([=[$name]=] \"true\")"; done; }
+  listed Alpha.One > build/CTestTestfile.cmake
+  fails "Beta.Two" run_tests "$scratch/build"
+  listed Alpha.One Beta.Two > build/CTestTestfile.cmake
+  passes run_tests "$scratch/build"
+  listed Web.chromium.answers Web.webkit.answers > web/CTestTestfile.cmake
+  fails "left out firefox" run_tests "$scratch/web"
+  listed Web.chromium.answers Web.firefox.answers Web.webkit.answers > web/CTestTestfile.cmake
+  passes run_tests "$scratch/web"
+}
+
 # The web tests of an engine left out, as its browser was missing.
 engine_left_out_fails() {
   local all engine
@@ -128,12 +169,16 @@ wine_retries_only_early_ends() {
   local wine=$scratch/wine calls=$scratch/calls status
   # A stand-in for Wine: it counts its calls and ends as the case says:
   # after_main fails as a failed test does; before_main ends silent the
+  # first time only; loader_fails has Wine's loader fail as it ends, the
   # first time only.
   # shellcheck disable=SC2016 # the stand-in's own variables
   printf '%s\n' '#!/bin/sh' "echo call >> '$calls'" \
+    "first() { [ \"\$(wc -l < '$calls')\" -eq 1 ]; }" \
     'case $1 in' \
     "  after_main) echo '[==========] Running 1 test'; exit 1 ;;" \
-    "  before_main) [ \"\$(wc -l < '$calls')\" -gt 1 ] || exit 3; echo '[  PASSED  ] 1 test.' ;;" \
+    "  before_main) first && exit 3; echo '[  PASSED  ] 1 test.' ;;" \
+    "  loader_fails) echo '[  PASSED  ] 1 test.'" \
+    "    first && { echo 'Inconsistency detected by ld.so: planted' >&2; exit 127; }; exit 0 ;;" \
     'esac' > "$wine"
   chmod +x "$wine"
   status=0
@@ -146,6 +191,11 @@ wine_retries_only_early_ends() {
     broken "a start that ended before main was not made again"
   [ "$(wc -l < "$calls")" -eq 2 ] || broken "a start that ended before main was not made exactly twice"
   [ "$(wc -l < "$scratch/retries.log")" -eq 1 ] || broken "the retry was not counted"
+  rm -f "$calls"
+  sh "$source_dir/tests/wine_run.sh" "$scratch/retries.log" "$wine" loader_fails > /dev/null 2>&1 ||
+    broken "a run whose loader failed as Wine ended was not made again"
+  [ "$(wc -l < "$calls")" -eq 2 ] || broken "a run whose loader failed was not made exactly twice"
+  [ "$(wc -l < "$scratch/retries.log")" -eq 2 ] || broken "the loader's retry was not counted"
 }
 
 # Lint holds the program's code to C++11 and the tests to C++17: in a
