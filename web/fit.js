@@ -52,10 +52,12 @@ var pileTrickFit = (function () {
 
   // Sizes the screen on view (shown, as the run's view says it) in the
   // page: places gives the screen's section (play), the controls beside
-  // or below it, and the answers' controls.  From one question to the
-  // next nothing moves: the first question's screen, whose words are the
-  // longest, sets the size and the height for the others, until the
-  // window or the view changes.
+  // or below it, the answers' controls, and how to play (more).  From
+  // one question to the next nothing moves: the first question's screen,
+  // whose words are the longest, sets the size and the height for the
+  // others, until the window or the view changes; what is typed that
+  // does not count, a paste too, grows no question's screen: lines past
+  // that height are cut off below.
   function fit(term, shown, places) {
     var now = shown.screen;
     var screen = term.screen;
@@ -68,10 +70,10 @@ var pileTrickFit = (function () {
     var key = [window.innerWidth, window.innerHeight, rem, root.className].join();
     if (now.kind === 'question' && term.held && term.held.key === key) {
       screen.style.fontSize = term.held.size;
-      screen.style.minHeight = term.held.height;
+      screen.style.height = term.held.height;
       return;
     }
-    screen.style.minHeight = '';
+    screen.style.height = '';
     var widest = now.kind === 'closing' ? Math.max.apply(null, shown.output.slice(now.start).split('\n')
       .map(function (line) { return line.length; })) : tableColumns;
     var style = window.getComputedStyle(screen);
@@ -81,28 +83,42 @@ var pileTrickFit = (function () {
     probe.style.whiteSpace = 'pre';
     probe.textContent = '0'.repeat(widest);
     screen.appendChild(probe);
-    // No larger than 1.4 times the reader's text size, and, to fit the
-    // window's height, no smaller than three quarters of it.
-    var size = widthSize(1.4 * rem, room, function (tried) {
+    // As large as the room across allows (a monospace digit is half its
+    // size wide or more), and, to fit the window's height, no smaller
+    // than three quarters of the reader's text size.
+    var size = widthSize(2 * room / widest, room, function (tried) {
       probe.style.fontSize = tried + 'px';
       return probe.getBoundingClientRect().width;
     });
     probe.remove();
     var beside = places.play.getBoundingClientRect().top === places.controls.getBoundingClientRect().top;
-    // The lines below a question's table keep their own size: only the
-    // rest of the screen shrinks.
+    // The lines below a question's table keep their own size, and the
+    // screen's padding and border theirs: only the rest of it shrinks.
+    var edges = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom) +
+      parseFloat(style.borderTopWidth) + parseFloat(style.borderBottomWidth);
     var tail = term.page.querySelector('.tail');
-    heightSize(size, Math.min(size, 0.75 * rem), function (tried) {
-      screen.style.fontSize = tried + 'px';
-      var box = screen.getBoundingClientRect();
-      var below = beside ? 0 : lowest(places.answers.map(function (element) {
-        return element.getBoundingClientRect().bottom;
-      })) - box.bottom;
-      return { height: box.height, tall: window.innerHeight - 4 - (box.top + window.scrollY) - below,
-               kept: tail ? tail.getBoundingClientRect().height : 0 };
-    });
+    // Below the screen, the page's own margin, and a pixel for rounding.
+    var bottom = 1 + parseFloat(window.getComputedStyle(screen.closest('main')).paddingBottom);
+    var fitted = function (kept) {
+      return heightSize(size, Math.min(size, 0.75 * rem), function (tried) {
+        screen.style.fontSize = tried + 'px';
+        var box = screen.getBoundingClientRect();
+        var below = beside ? 0 : lowest(kept.map(function (element) {
+          return element.getBoundingClientRect().bottom;
+        })) - box.bottom;
+        return { height: box.height, tall: window.innerHeight - bottom - (box.top + window.scrollY) - below,
+                 kept: edges + (tail ? tail.getBoundingClientRect().height : 0) };
+      });
+    };
+    // Below the screen, how to play stays in view too where the table can
+    // still be 1.4 times the reader's text size with it (a tablet); the
+    // answers' controls stay in view in any case.
+    if (fitted(places.answers.concat(places.more)) < 1.4 * rem) {
+      fitted(places.answers);
+    }
     term.held = now.kind === 'question'
       ? { key: key, size: screen.style.fontSize, height: screen.getBoundingClientRect().height + 'px' } : null;
+    screen.style.height = term.held ? term.held.height : '';
   }
 
   return { widthSize: widthSize, heightSize: heightSize, lowest: lowest, fit: fit };

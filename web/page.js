@@ -29,7 +29,7 @@
   var term = null;
   var drawn = { cheers: 0, looking: '', lesson: '' };
   var restTimer = 0;
-  var places = { play: byId('play'), controls: byId('controls'), answers: piles.concat([finish, again, field]) };
+  var places = { play: byId('play'), controls: byId('controls'), answers: piles.concat([finish, again, field]), more: [byId('how')] };
   var described = { table: byId('piles-table'), piles: [1, 2, 3].map(function (n) { return byId('pile' + n + '-numbers'); }) };
   var lookPlaces = { tables: byId('tables'), says: byId('lookback-says'), reply: byId('mine-says'), home: byId('mine') };
 
@@ -44,11 +44,12 @@
     var shown = runs.view(run, performance.now());
     var resized = root.classList.contains('board') !== shown.board;
     root.classList.toggle('board', shown.board);
+    // (A short window lays out a question and the closing screen apart.)
+    byId('trick').dataset.screen = shown.screen ? shown.screen.kind : '';
     board.setAttribute('aria-pressed', String(shown.board));
     board.textContent = shown.boardLabel;
-    if (terminal.turnPage(term, shown.screen, shown.output) || resized) {
-      sizes.fit(term, shown, places);
-    }
+    // The screen is sized last, once everything around it is drawn.
+    var turned = terminal.turnPage(term, shown.screen, shown.output) || resized;
     byId('help').textContent = shown.help;
     byId('help').classList.toggle('failed', shown.failed);
     byId('calm').textContent = shown.calm;
@@ -98,6 +99,9 @@
     }
     drawn.lesson = lesson;
     field.disabled = !shown.typing;
+    if (turned) {
+      sizes.fit(term, shown, places);
+    }
     if (shown.status !== null) {
       document.body.dataset.exitStatus = String(shown.status);
     } else {

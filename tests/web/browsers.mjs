@@ -423,7 +423,7 @@ function freePort() {
 
 async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
   // A display of its own, which Xvfb names on the descriptor it is given.
-  const display = child(xvfb, ['-displayfd', '3', '-screen', '0', '2048x1280x24', '-nolisten', 'tcp'],
+  const display = child(xvfb, ['-displayfd', '3', '-screen', '0', '4096x2400x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'pipe', 'pipe', 'pipe'] });
   let named = false;
   display.process.stdio[3].on('data', (chunk) => {
@@ -503,7 +503,9 @@ async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
         await call('POST', `${route}/window/rect`, size);
         inner = await tab.evaluate('[innerWidth, innerHeight]');
         if (inner[0] === width && inner[1] === height) break;
+        // (A window the screen cannot hold stays as it is: played in a frame.)
         size = { width: size.width + width - inner[0], height: size.height + height - inner[1] };
+        if (size.width <= 0 || size.height <= 0) break;
       }
       return inner;
     },

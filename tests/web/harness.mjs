@@ -325,14 +325,15 @@ export const layout = `(() => {
   const [first, end] = whole.startsWith(' Your number is :') ? [2, 17] : [0, 11];
   let at = 0;
   const counts = [];
+  const lineTops = [];
   whole.split('\\n').forEach((line, i) => {
     if (i >= first && i < end) {
       const range = document.createRange();
       range.setStart(...place(at));
       range.setEnd(...place(at + line.length));
-      const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0)
-        .map((r) => Math.round(r.top)));
-      counts.push(tops.size);
+      const rects = [...range.getClientRects()].filter((r) => r.width > 0);
+      counts.push(new Set(rects.map((r) => Math.round(r.top))).size);
+      lineTops.push(Math.min(...rects.map((r) => r.top)));
     }
     at += line.length + 1;
   });
@@ -342,7 +343,9 @@ export const layout = `(() => {
     range.setEnd(...place(to)); return range.getBoundingClientRect(); };
   const columns = first === 0 ? [3, 6].map((at) => Math.round((box(at, at + 2).left - box(0, 2).left) /
     (box(0, 2).width / 2))) : null;
-  return { counts, columns, size: parseFloat(getComputedStyle(s).fontSize), scrolled: scrollY,
+  // How far apart a question's rows stand, as a finger meets them.
+  const pitch = first === 0 ? Math.round(10 * (lineTops[3] - lineTops[2])) / 10 : null;
+  return { counts, columns, pitch, size: parseFloat(getComputedStyle(s).fontSize), scrolled: scrollY,
            sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth };
 })()`;
 
@@ -378,12 +381,16 @@ export const celebration = `new Promise((done) => {
 
 // The windows the cases ask for: a desk's, and phones' and zoomed ones.
 export const desk = { width: 1024, height: 768 };
+// Each with what it asks of the table, where it asks: its text this
+// large or more (least, in px), its rows this far apart or more (pitch).
 export const sizes = {
-  '360x640': { width: 360, height: 640, phone: true },
+  '360x640': { width: 360, height: 640, phone: true, least: 18 },
   '390x664': { width: 390, height: 664, phone: true },
-  '844x390': { width: 844, height: 390, phone: true },
+  '640x360': { width: 640, height: 360, phone: true, pitch: 24 },
+  '844x390': { width: 844, height: 390, phone: true, pitch: 24 },
   chromebook_150: { width: 911, height: 433, scale: 1.5 },
   chromebook_200: { width: 683, height: 325, scale: 2 },
-  '768x1024': { width: 768, height: 1024, phone: true },
+  '768x1024': { width: 768, height: 1024, phone: true, least: 36 },
   '1280x800': { width: 1280, height: 800 },
+  '1366x768': { width: 1366, height: 768, least: 28 },
 };

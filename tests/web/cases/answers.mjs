@@ -4,7 +4,7 @@
 // ahead, the end of input, a long line and a paste.
 import {
   clock, deadlineMs, keys, check, waitFor, shownOutput, onView, text, visible, player, compare, question, named, places,
-  desk,
+  desk, sizes,
 } from '../harness.mjs';
 
 export const cases = {};
@@ -124,32 +124,35 @@ cases.keyboard_piles = { window: desk, async play(tab, me) {
 
 // Answers the program takes without a word: the page says they did
 // not count, under the table, and nothing moves for them.
-cases.ignored = { window: desk, async play(tab, me) {
-  const ignored = 'That did not count: only 1, 2 or 3, the pile of your number.';
-  for (const line of ['seven', '4', '', 'P2', 'two', 'abc', '2)', '+3', '-1', '99999999999999999999']) {
-    const before = await tab.evaluate(shownOutput);
-    const where = await tab.evaluate(places);
-    await me.line(line);
-    if (line === '2)') {
-      await question(tab, 2);
-      continue;
+// At a desk, and on a phone, where the piles stand below the screen.
+for (const [name, window] of [['ignored', desk], ['ignored_phone', sizes['390x664']]]) {
+  cases[name] = { window, async play(tab, me) {
+    const ignored = 'That did not count: only 1, 2 or 3, the pile of your number.';
+    for (const line of ['seven', '4', '', 'P2', 'two', 'abc', '2)', '+3', '-1', '99999999999999999999']) {
+      const before = await tab.evaluate(shownOutput);
+      const where = await tab.evaluate(places);
+      await me.line(line);
+      if (line === '2)') {
+        await question(tab, 2);
+        continue;
+      }
+      if (line === '+3') {
+        await question(tab, 3);
+        continue;
+      }
+      check(`the screen after ${JSON.stringify(line)}`, await tab.evaluate(shownOutput), before);
+      check(`the word after ${JSON.stringify(line)}`, await tab.evaluate(text('calm')), ignored);
+      check(`nothing moved for ${JSON.stringify(line)}`, await tab.evaluate(places), where);
     }
-    if (line === '+3') {
-      await question(tab, 3);
-      continue;
-    }
-    check(`the screen after ${JSON.stringify(line)}`, await tab.evaluate(shownOutput), before);
-    check(`the word after ${JSON.stringify(line)}`, await tab.evaluate(text('calm')), ignored);
-    check(`nothing moved for ${JSON.stringify(line)}`, await tab.evaluate(places), where);
-  }
-  await me.line('1');
-  await named(tab);
-  await me.line('');
-  check('the word after an empty line at the end', await tab.evaluate(text('calm')),
-    'An empty line does not finish: type a letter, or press Finish.');
-  await me.line('z');
-  await compare(tab, me, clock, 'odd input');
-} };
+    await me.line('1');
+    await named(tab);
+    await me.line('');
+    check('the word after an empty line at the end', await tab.evaluate(text('calm')),
+      'An empty line does not finish: type a letter, or press Finish.');
+    await me.line('z');
+    await compare(tab, me, clock, 'odd input');
+  } };
+}
 
 cases.typed_ahead = { window: desk, async play(tab, me) {
   await me.line('3 1');
@@ -176,39 +179,43 @@ cases.junk = { window: desk, async play(tab, me) {
 } };
 
 // A 10 MB paste is ignored as a line of junk is, and the game goes on.
-cases.paste = { window: desk, async play(tab, me) {
-  const junk = 'seven ';
-  const times = Math.ceil(10e6 / junk.length);
-  // Pasted, and shown in the field (which the browser lays out in its
-  // own time, before a person could press Enter) ...
-  const pasted = Date.now();
-  await tab.evaluate(`new Promise((shown) => { document.getElementById('answer').value =
-    ${JSON.stringify(junk)}.repeat(${times});
-    requestAnimationFrame(() => requestAnimationFrame(() => shown(true))); })`);
-  console.log(`the paste shown in the field in ${Date.now() - pasted} ms`);
-  // (WebKit's field holds at most 524,288 characters: the rest of the
-  // paste never reaches the page.)
-  const held = junk.repeat(times).slice(0, await tab.evaluate("document.getElementById('answer').value.length"));
-  // ... then sent: the page takes it in the press of Enter itself, which
-  // the browser may answer only once it is done: the time counts from before.
-  const started = Date.now();
-  await tab.press([keys.enter]);
-  me.gave(`${held}\n`);
-  await waitFor(tab, `${text('calm')}.startsWith('That did not count')`, 'the paste to be read');
-  const took = Date.now() - started;
-  const heap = await tab.evaluate('performance.memory && performance.memory.usedJSHeapSize');
-  console.log(`a 10 MB paste was read in ${took} ms` +
-    (heap ? `, the page's script then holding ${Math.round(heap / 1e6)} MB` : ''));
-  check(`a 10 MB paste read within ${deadlineMs} ms`, took <= deadlineMs, true);
-  await me.settle();
-  // Its echo on view is bounded: its start, its end and its length;
-  // the table and the answers stay in view.
-  check('the echo of the paste', await tab.evaluate(`[...document.querySelectorAll('#screen .typed')]
-    .pop().textContent`), `${held.slice(0, 40)} … ${held.slice(-20)} ` +
-    `(${held.length.toLocaleString('en')} characters)\n`);
-  for (const id of ['screen', 'pile1', 'pile2', 'pile3']) {
-    check(`after the paste, ${id} in view`, await tab.evaluate(visible(id)), true);
-  }
-  for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
-  await compare(tab, me, clock, 'a game after a paste');
-} };
+for (const [name, window] of [['paste', desk], ['paste_phone', sizes['390x664']]]) {
+  cases[name] = { window, async play(tab, me) {
+    const junk = 'seven ';
+    const times = Math.ceil(10e6 / junk.length);
+    // Pasted, and shown in the field (which the browser lays out in its
+    // own time, before a person could press Enter) ...
+    // (On a phone, the person taps the field to paste into it.)
+    if (window.phone) await me.press('answer', { kind: tab.taps ? 'touch' : 'mouse', sends: '', scroll: true });
+    const pasted = Date.now();
+    await tab.evaluate(`new Promise((shown) => { document.getElementById('answer').value =
+      ${JSON.stringify(junk)}.repeat(${times});
+      requestAnimationFrame(() => requestAnimationFrame(() => shown(true))); })`);
+    console.log(`the paste shown in the field in ${Date.now() - pasted} ms`);
+    // (WebKit's field holds at most 524,288 characters: the rest of the
+    // paste never reaches the page.)
+    const held = junk.repeat(times).slice(0, await tab.evaluate("document.getElementById('answer').value.length"));
+    // ... then sent: the page takes it in the press of Enter itself, which
+    // the browser may answer only once it is done: the time counts from before.
+    const started = Date.now();
+    await tab.press([keys.enter]);
+    me.gave(`${held}\n`);
+    await waitFor(tab, `${text('calm')}.startsWith('That did not count')`, 'the paste to be read');
+    const took = Date.now() - started;
+    const heap = await tab.evaluate('performance.memory && performance.memory.usedJSHeapSize');
+    console.log(`a 10 MB paste was read in ${took} ms` +
+      (heap ? `, the page's script then holding ${Math.round(heap / 1e6)} MB` : ''));
+    check(`a 10 MB paste read within ${deadlineMs} ms`, took <= deadlineMs, true);
+    await me.settle();
+    // Its echo on view is bounded: its start, its end and its length;
+    // the table and the answers stay in view.
+    check('the echo of the paste', await tab.evaluate(`[...document.querySelectorAll('#screen .typed')]
+      .pop().textContent`), `${held.slice(0, 40)} … ${held.slice(-20)} ` +
+      `(${held.length.toLocaleString('en')} characters)\n`);
+    for (const id of ['screen', 'pile1', 'pile2', 'pile3']) {
+      check(`after the paste, ${id} in view`, await tab.evaluate(visible(id)), true);
+    }
+    for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
+    await compare(tab, me, clock, 'a game after a paste');
+  } };
+}

@@ -6,6 +6,46 @@ import {
 
 export const cases = {};
 
+// The class view as large as the board allows: the table at least this
+// large, in the board's own pixels (a zoomed page's CSS pixel is scale of
+// them); the page not scrolled, and with nothing to scroll; the pile
+// buttons in one row; the program's own lines below the table no larger
+// than its numbers.
+async function large(tab, k, least, scale = 1) {
+  const got = await tab.evaluate(layout);
+  const size = got.size * scale;
+  check(`question ${k} on the board: the table at ${size} px, ${least} or more`, size >= least, true);
+  check(`question ${k} on the board: its lines on one line`, got.counts, Array(11).fill(1));
+  check(`question ${k} on the board: the piles a tab apart`, got.columns, [8, 16]);
+  for (const id of ['screen', 'help', 'pile1', 'pile2', 'pile3']) {
+    check(`question ${k} on the board: ${id} in view`, await tab.evaluate(visible(id)), true);
+  }
+  check(`question ${k} on the board: nothing to scroll`, await tab.evaluate(`scrollY === 0 &&
+    document.documentElement.scrollHeight <= innerHeight && !${got.sideways}`), true);
+  check(`question ${k} on the board: the pile buttons in one row`, await tab.evaluate(`new Set(['pile1', 'pile2',
+    'pile3'].map((id) => Math.round(document.getElementById(id).getBoundingClientRect().top))).size`), 1);
+  check(`question ${k} on the board: the program's lines no larger than the numbers`, await tab.evaluate(`(() => {
+    const tail = document.querySelector('#screen .tail');
+    return !tail || parseFloat(getComputedStyle(tail).fontSize) <= ${got.size}; })()`), true);
+}
+
+// Boards of every size: a 4K board, a projector, and 1080p zoomed to 200 %.
+for (const [name, window, least] of [['4k', { width: 3840, height: 2160 }, 86],
+  ['projector', { width: 1024, height: 768 }, 36], ['zoomed', { width: 960, height: 540, scale: 2 }, 43]]) {
+  cases[`board_${name}`] = { window, async play(tab, me) {
+    await me.press('board', { sends: '' });
+    await me.settle();
+    for (const k of [1, 2, 3]) {
+      await question(tab, k);
+      await large(tab, k, least, window.scale);
+      await me.line(String(k));
+    }
+    await named(tab);
+    await me.line('q');
+    await compare(tab, me, clock, `a game on a board of ${name}`);
+  } };
+}
+
 // A class at a board: "Show to the class" gives the large layout (and
 // full screen where the browser allows): the table 43 px or more at
 // 1920x1080, the question and the piles in view; Esc leaves it, and the
@@ -18,13 +58,7 @@ cases.board = { window: { width: 1920, height: 1080 }, async play(tab, me) {
   await me.settle();
   for (const k of [1, 2, 3]) {
     await question(tab, k);
-    const got = await tab.evaluate(layout);
-    check(`question ${k} on the board: the table at ${got.size} px, 43 or more`, got.size >= 43, true);
-    check(`question ${k} on the board: its lines on one line`, got.counts, Array(11).fill(1));
-    check(`question ${k} on the board: the piles a tab apart`, got.columns, [8, 16]);
-    for (const id of ['screen', 'help', 'pile1', 'pile2', 'pile3']) {
-      check(`question ${k} on the board: ${id} in view`, await tab.evaluate(visible(id)), true);
-    }
+    await large(tab, k, 43);
     if (k === 1) {
       await tab.press([keys.escape]);
       // (Full screen is left in the browser's own time.)

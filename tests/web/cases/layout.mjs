@@ -45,6 +45,8 @@ for (const [name, window] of Object.entries(sizes)) {
       for (const id of ['screen', 'help', 'pile1', 'pile2', 'pile3']) {
         check(`question ${k}: ${id} in view`, await tab.evaluate(visible(id)), true);
       }
+      if (k === 1 && window.least) check(`the table's text at ${got.size} px, ${window.least} or more`, got.size >= window.least, true);
+      if (k === 1 && window.pitch) check(`the rows ${got.pitch} px apart, ${window.pitch} or more`, got.pitch >= window.pitch, true);
       sizes.push(got.size);
       await me.press(`pile${k}`, { kind });
       if (kind === 'touch') check(`the focus after tap ${k}`, await me.focused() === 'answer', false);
@@ -73,8 +75,9 @@ for (const [name, window] of Object.entries(sizes)) {
   } };
 }
 
-// Text twice the size: the table no smaller, and larger where there is
-// room; nothing to scroll sideways.
+// Text twice the size: the table no smaller (the window, not the
+// reader's text, sets its size: the title's larger text may take a few
+// pixels of its height); nothing to scroll sideways.
 for (const [name, window] of [['phone', sizes['360x640']], ['desk', sizes['1280x800']]]) {
   cases[`text_200_${name}`] = { window, async play(tab, me, url, framed) {
     const normal = (await tab.evaluate(layout)).size;
@@ -86,7 +89,7 @@ for (const [name, window] of [['phone', sizes['360x640']], ['desk', sizes['1280x
     check(`the table's text at 200 % (${got.size} px), against ${normal} px at 100 %`,
       // (A window's own scroll bar, where the longer page needs one, may
       // take a few pixels.)
-      name === 'phone' ? got.size >= 0.9 * normal : got.size > normal, true);
+      got.size >= 0.9 * normal, true);
     for (const answer of ['1', '1', '1', 'q']) await me.line(answer);
     await compare(tab, me, clock, 'a game at 200 % text');
   } };
