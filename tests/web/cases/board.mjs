@@ -11,7 +11,7 @@ export const cases = {};
 // them); the page not scrolled, and with nothing to scroll; the pile
 // buttons in one row; the program's own lines below the table no larger
 // than its numbers.
-async function large(tab, k, least, scale = 1) {
+async function sized(tab, k, least, scale = 1) {
   const got = await tab.evaluate(layout);
   const size = got.size * scale;
   check(`question ${k} on the board: the table at ${size} px, ${least} or more`, size >= least, true);
@@ -37,7 +37,7 @@ for (const [name, window, least] of [['4k', { width: 3840, height: 2160 }, 86],
     await me.settle();
     for (const k of [1, 2, 3]) {
       await question(tab, k);
-      await large(tab, k, least, window.scale);
+      await sized(tab, k, least, window.scale);
       await me.line(String(k));
     }
     await named(tab);
@@ -54,11 +54,13 @@ cases.board = { window: { width: 1920, height: 1080 }, async play(tab, me) {
   const large = () => tab.evaluate("document.documentElement.classList.contains('board')");
   await me.press('board', { sends: '' });
   check('the class view on', await large(), true);
+  // (Firefox headless refuses full screen: the large layout must not need it.)
+  console.log(`full screen ${await tab.evaluate('!!document.fullscreenElement') ? 'granted' : 'refused'}`);
   check('the focus on the game in the class view', await me.focused(), 'answer');
   await me.settle();
   for (const k of [1, 2, 3]) {
     await question(tab, k);
-    await large(tab, k, 43);
+    await sized(tab, k, 43);
     if (k === 1) {
       await tab.press([keys.escape]);
       // (Full screen is left in the browser's own time.)
