@@ -62,8 +62,8 @@ packed_twice() {
 # A program that needs the system's libraries is no portable program.
 tarball_refused() {
   local said
-  rm -rf "$WORK/refused"
-  ! said=$(cd "$BUILD" && cpack -G TGZ -B "$WORK/refused" 2>&1) || fail "a tarball was packed"
+  rm -rf "$WORK/dynamic-tarball"
+  ! said=$(cd "$BUILD" && cpack -G TGZ -B "$WORK/dynamic-tarball" 2>&1) || fail "a tarball was packed"
   has "$said" "this one needs libraries of the system" || { printf '%s\n' "$said"; fail "no word why"; }
 }
 
