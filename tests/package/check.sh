@@ -534,29 +534,31 @@ zip_contents() {
 # all, says:TEXT in what configuring printed.  (tests/package/CMakeLists.txt
 # holds the table.)
 flags_decided() {
-  local build=$WORK/decided/$1 cxx='' ld='' args=() checks=() said=() item flag words count
+  # (Each case's own stand-ins, which the other cases, run at once, never
+  # write while it runs them.)
+  local build=$WORK/decided/$1 tools=$WORK/decided/$1.tools cxx='' ld='' args=() checks=() said=() item flag words count
   shift
   for item; do
     case $item in
-      cxx:*) cxx=${item#cxx:} cxx=${cxx//@FORTIFIED@/$WORK/decided/fortified.h} ;;
+      cxx:*) cxx=${item#cxx:} cxx=${cxx//@FORTIFIED@/$tools/fortified.h} ;;
       ld:*) ld=${item#ld:} ;;
       preset:*) args+=(--preset "${item#preset:}") ;;
-      arg:*) args+=("${item#arg:}") args[-1]=${args[-1]//@REFUSING@/$WORK/decided/refusing-c++} ;;
+      arg:*) args+=("${item#arg:}") args[-1]=${args[-1]//@REFUSING@/$tools/refusing-c++} ;;
       needs:*) command -v "${item#needs:}" > /dev/null || { echo "no ${item#needs:}"; exit 77; } ;;
       says:*) said+=("${item#says:}") ;;
       *) checks+=("$item") ;;
     esac
   done
-  rm -rf "$build"
-  mkdir -p "$WORK/decided"
+  rm -rf "$build" "$tools"
+  mkdir -p "$tools"
   # A compiler that fortifies by itself does so only when it optimises.
-  printf '%s\n' '#ifdef __OPTIMIZE__' '#define _FORTIFY_SOURCE 2' '#endif' > "$WORK/decided/fortified.h"
+  printf '%s\n' '#ifdef __OPTIMIZE__' '#define _FORTIFY_SOURCE 2' '#endif' > "$tools/fortified.h"
   # A toolchain that refuses two of the flags, as an older one may.
   # shellcheck disable=SC2016 # the wrapper's own variables
   printf '%s\n' '#!/bin/sh' 'for arg; do' '  case $arg in' \
     '    -fstack-clash-protection | -Wl,-z,now) echo "refused: $arg" >&2; exit 1 ;;' '  esac' 'done' \
-    'exec c++ "$@"' > "$WORK/decided/refusing-c++"
-  chmod +x "$WORK/decided/refusing-c++"
+    'exec c++ "$@"' > "$tools/refusing-c++"
+  chmod +x "$tools/refusing-c++"
   CXXFLAGS=$cxx LDFLAGS=$ld cmake -S "$SOURCE" -B "$build" -G "Unix Makefiles" -DBUILD_TESTING=OFF \
     "${args[@]}" > "$build.configure.log" 2>&1 ||
     { cat "$build.configure.log" >&2; fail "configuring $build"; }
