@@ -349,6 +349,18 @@ export const layout = `(() => {
            sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth };
 })()`;
 
+// A question's table as a player needs it, checked under label: each of
+// its lines on one line, the piles a tab apart (each pile's column as
+// wide as a terminal's tab, to tap), and the elements ids in view.  What
+// layout measured.
+export async function laidOut(tab, label, ids = ['screen', 'help', 'pile1', 'pile2', 'pile3']) {
+  const got = await tab.evaluate(layout);
+  check(`${label}: the rule and each row on one line`, got.counts, Array(11).fill(1));
+  check(`${label}: the piles a tab apart`, got.columns, [8, 16]);
+  for (const id of ids) check(`${label}: ${id} in view`, await tab.evaluate(visible(id)), true);
+  return got;
+}
+
 // Where the things a player looks at and presses stand on the window:
 // the table's first number and its heading, the help, the pile buttons
 // and the field.  Nothing of them may move from one question to the next.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The class view, for a board in front of a class.
 import {
-  clock, keys, check, waitFor, visible, compare, question, named, layout,
+  clock, keys, check, waitFor, visible, compare, question, named, laidOut,
 } from '../harness.mjs';
 
 export const cases = {};
@@ -12,14 +12,9 @@ export const cases = {};
 // buttons in one row; the program's own lines below the table no larger
 // than its numbers.
 async function sized(tab, k, least, scale = 1) {
-  const got = await tab.evaluate(layout);
+  const got = await laidOut(tab, `question ${k} on the board`);
   const size = got.size * scale;
   check(`question ${k} on the board: the table at ${size} px, ${least} or more`, size >= least, true);
-  check(`question ${k} on the board: its lines on one line`, got.counts, Array(11).fill(1));
-  check(`question ${k} on the board: the piles a tab apart`, got.columns, [8, 16]);
-  for (const id of ['screen', 'help', 'pile1', 'pile2', 'pile3']) {
-    check(`question ${k} on the board: ${id} in view`, await tab.evaluate(visible(id)), true);
-  }
   check(`question ${k} on the board: nothing to scroll`, await tab.evaluate(`scrollY === 0 &&
     document.documentElement.scrollHeight <= innerHeight && !${got.sideways}`), true);
   check(`question ${k} on the board: the pile buttons in one row`, await tab.evaluate(`new Set(['pile1', 'pile2',

@@ -5,7 +5,7 @@
 import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  given, clock, open, check, waitFor, visible, compare, player, question, named, layout, places, sizes,
+  given, clock, open, check, waitFor, visible, compare, player, question, named, layout, laidOut, places, sizes,
 } from '../harness.mjs';
 
 export const cases = {};
@@ -35,18 +35,16 @@ for (const [name, window] of Object.entries(sizes)) {
       const where = await tab.evaluate(places);
       if (steady) check(`question ${k}: nothing moved since question 1`, where, steady);
       steady = where;
-      const got = await tab.evaluate(layout);
-      check(`question ${k}: the rule and each row on one line`, got.counts, Array(11).fill(1));
-      // Each pile's column as wide as a terminal's tab, to tap.
-      check(`question ${k}: the piles a tab apart`, got.columns, [8, 16]);
+      const got = await laidOut(tab, `question ${k}`);
       // The field taken without a scroll: the table stays where it was.
       check(`question ${k}: the page not scrolled`, got.scrolled, 0);
       check(`question ${k}: nothing to scroll sideways`, got.sideways, false);
-      for (const id of ['screen', 'help', 'pile1', 'pile2', 'pile3']) {
-        check(`question ${k}: ${id} in view`, await tab.evaluate(visible(id)), true);
+      if (k === 1 && window.least) {
+        check(`the table's text at ${got.size} px, ${window.least} or more`, got.size >= window.least, true);
       }
-      if (k === 1 && window.least) check(`the table's text at ${got.size} px, ${window.least} or more`, got.size >= window.least, true);
-      if (k === 1 && window.pitch) check(`the rows ${got.pitch} px apart, ${window.pitch} or more`, got.pitch >= window.pitch, true);
+      if (k === 1 && window.pitch) {
+        check(`the rows ${got.pitch} px apart, ${window.pitch} or more`, got.pitch >= window.pitch, true);
+      }
       sizes.push(got.size);
       await me.press(`pile${k}`, { kind });
       if (kind === 'touch') check(`the focus after tap ${k}`, await me.focused() === 'answer', false);

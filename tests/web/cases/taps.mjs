@@ -3,7 +3,8 @@
 // size, and the rest after each new table that a tap left over from the
 // last one meets.
 import {
-  clock, check, waitFor, text, visible, pileOf, player, compare, question, named, layout, places, celebration, desk, sizes,
+  clock, check, waitFor, text, visible, pileOf, player, compare, question, named, laidOut, places, celebration, desk,
+  sizes,
 } from '../harness.mjs';
 
 export const cases = {};
@@ -64,13 +65,8 @@ for (const name of ['360x640', '390x664']) {
       if (k > 1) table = await question(tab, k);
       // The table as large as its own lines allow, whole, and the piles'
       // answers in view.
-      const got = await tab.evaluate(layout);
+      const got = await laidOut(tab, `question ${k}`, ['screen', 'pile1', 'pile2', 'pile3']);
       check(`question ${k}: the table at ${got.size} px, ${least} or more`, got.size >= least, true);
-      check(`question ${k}: each of the table's lines on one line`, got.counts, Array(11).fill(1));
-      check(`question ${k}: the piles a tab apart`, got.columns, [8, 16]);
-      for (const id of ['screen', 'pile1', 'pile2', 'pile3']) {
-        check(`question ${k}: ${id} in view`, await tab.evaluate(visible(id)), true);
-      }
       const pile = await me.tapNumber(secret, { kind, settle: k > 1 });
       check(`tap ${k}: the pile of the number tapped`, pile, pileOf(table, secret));
       if (k === 1) {
