@@ -30,9 +30,11 @@ set(packager_flags " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}} ${CMAKE
 # A program linked statically (-static, -static-pie) is what those flags
 # make it: GCC lets -static win over -pie, and a -pie beside -static-pie
 # would undo it into a dynamically linked program.  The packaging and the
-# tests ask linked_statically too.
+# tests ask linked_statically too, and the tests take static_link, its
+# pattern, out of their own program's link.
 set(linked_statically OFF)
-if(packager_flags MATCHES " -static(-pie)? ")
+set(static_link " -static(-pie)? ")
+if(packager_flags MATCHES "${static_link}")
   set(linked_statically ON)
   string(REPLACE "-pie" ", position-independent" how "linked statically${CMAKE_MATCH_1}")
   list(APPEND pile_trick_uses "${how} (your flags)")
@@ -112,29 +114,28 @@ include(CheckCXXSourceCompiles)
 include(CMakeCheckCompilerFlagCommonPatterns)
 check_compiler_flag_common_patterns(flag_patterns)
 set(CMAKE_REQUIRED_QUIET ON)
-# takes(result [COMPILE flag...] [LINK flag...]): whether the toolchain
+# takes(result [compile flag...] [link flag...]): whether the toolchain
 # builds a program with those flags and no diagnostic; the answer is
 # kept, named by what was asked.
 function(takes result)
-  cmake_parse_arguments(PARSE_ARGV 1 flags "" "" "COMPILE;LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 flags "" "" "compile;link")
   string(MD5 asked "${ARGN}")
-  set(CMAKE_REQUIRED_DEFINITIONS ${flags_COMPILE})
-  set(CMAKE_REQUIRED_LINK_OPTIONS ${flags_LINK})
+  set(CMAKE_REQUIRED_DEFINITIONS ${flags_compile})
+  set(CMAKE_REQUIRED_LINK_OPTIONS ${flags_link})
   check_cxx_source_compiles("int main() { return 0; }" PILE_TRICK_TAKES_${asked} ${flag_patterns})
   set(${result} ${PILE_TRICK_TAKES_${asked}} PARENT_SCOPE)
 endfunction()
 set(compile_taken ${compile_wanted})
 set(link_taken ${link_wanted})
 if(compile_wanted OR link_wanted)
-  takes(all COMPILE ${compile_wanted} LINK ${link_wanted})
+  takes(all compile ${compile_wanted} link ${link_wanted})
   if(NOT all)
-    foreach(kind IN ITEMS COMPILE LINK)
-      string(TOLOWER ${kind} taken)
-      set(${taken}_taken "")
-      foreach(flag IN LISTS ${taken}_wanted)
+    foreach(kind IN ITEMS compile link)
+      set(${kind}_taken "")
+      foreach(flag IN LISTS ${kind}_wanted)
         takes(one ${kind} ${flag})
         if(one)
-          list(APPEND ${taken}_taken ${flag})
+          list(APPEND ${kind}_taken ${flag})
         endif()
       endforeach()
     endforeach()
@@ -185,7 +186,7 @@ endif()
 # sources.  Mapped, the same sources give the same bytes in any folder,
 # also where the optimiser compiles again at link time.
 if(PILE_TRICK_MAP_PATHS)
-  takes(maps COMPILE -ffile-prefix-map=a=b)
+  takes(maps compile -ffile-prefix-map=a=b)
   if(NOT maps)
     message(FATAL_ERROR "PILE_TRICK_MAP_PATHS: the compiler has no -ffile-prefix-map")
   endif()
