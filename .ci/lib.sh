@@ -59,13 +59,15 @@ test_figures() {
 # of the GoogleTest suite must have registered every block of it, and a
 # build of the web page must have listed the tests of every engine.
 run_tests() {
+  local listed
   logged "$1.test.log" ctest --test-dir "$1" --output-on-failure --no-tests=error
   test_figures "$1.test.log"
+  listed=$(ctest --test-dir "$1" -N)
   if compgen -G "$1/tests/pile_trick_tests*" > /dev/null; then
-    every_block_registered tests "$(ctest --test-dir "$1" -N)"
+    every_block_registered tests "$listed"
   fi
   if [ -e "$1/pile_trick.html" ]; then
-    engines_listed "$(ctest --test-dir "$1" -N)"
+    engines_listed "$listed"
   fi
 }
 

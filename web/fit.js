@@ -99,11 +99,11 @@ var pileTrickFit = (function () {
     var tail = term.page.querySelector('.tail');
     // Below the screen, the page's own margin, and a pixel for rounding.
     var bottom = 1 + parseFloat(window.getComputedStyle(screen.closest('main')).paddingBottom);
-    var fitted = function (kept) {
+    var fitted = function (inView) {
       return heightSize(size, Math.min(size, 0.75 * rem), function (tried) {
         screen.style.fontSize = tried + 'px';
         var box = screen.getBoundingClientRect();
-        var below = beside ? 0 : lowest(kept.map(function (element) {
+        var below = beside ? 0 : lowest(inView.map(function (element) {
           return element.getBoundingClientRect().bottom;
         })) - box.bottom;
         return { height: box.height, tall: window.innerHeight - bottom - (box.top + window.scrollY) - below,
@@ -118,7 +118,9 @@ var pileTrickFit = (function () {
     }
     term.held = now.kind === 'question'
       ? { key: key, size: screen.style.fontSize, height: screen.getBoundingClientRect().height + 'px' } : null;
-    screen.style.height = term.held ? term.held.height : '';
+    if (term.held) {
+      screen.style.height = term.held.height;
+    }
   }
 
   return { widthSize: widthSize, heightSize: heightSize, lowest: lowest, fit: fit };
