@@ -1,27 +1,20 @@
 # SPDX-License-Identifier: MIT
 # The page Emscripten puts the program in: web/page.html with its
-# scripts (the modules of web/ that SCRIPTS names, in order), the
-# manual, made from the manual page by mandoc, and the licence filled in.
+# script (the modules of web/, as esbuild bundled them), the manual,
+# made from the manual page by mandoc, and the licence filled in.
 #   cmake -DMANDOC=mandoc -DMANUAL=pile_trick.6 -DLICENSE=LICENSE -DVERSION=x.y.z
-#         -DWEB=web "-DSCRIPTS=a.js;b.js" -DOUTPUT=page.html -P page.cmake
+#         -DWEB=web -DSCRIPT=page-script.js -DOUTPUT=page.html -P page.cmake
 cmake_policy(VERSION 3.21)
 execute_process(COMMAND ${MANDOC} -Thtml -Ofragment ${MANUAL}
                 OUTPUT_VARIABLE PILE_TRICK_MANUAL COMMAND_ERROR_IS_FATAL ANY)
-set(PILE_TRICK_SCRIPTS)
-foreach(script IN LISTS SCRIPTS)
-  file(READ ${WEB}/${script} text)
-  string(APPEND PILE_TRICK_SCRIPTS "${text}")
-endforeach()
+file(READ ${SCRIPT} PILE_TRICK_SCRIPTS)
 file(READ ${LICENSE} PILE_TRICK_LICENCE)
-# The scripts' whole-line comments and indents are for the sources'
-# readers: the page goes without them, to stay small for a school's slow
-# line.  (Only the manual and the licence, filled in below, keep their
-# lines as they are.)
+# The markup's indents are for the source's readers: the page goes
+# without them, to stay small for a school's slow line, as its script
+# goes minified.  (Only the manual and the licence, filled in below,
+# keep their lines as they are.)
 file(READ ${WEB}/page.html page)
-foreach(text IN ITEMS page PILE_TRICK_SCRIPTS)
-  string(REGEX REPLACE "(^|\n)[ \t]*//[^\n]*" "" ${text} "${${text}}")
-  string(REGEX REPLACE "\n[ \t]+" "\n" ${text} "${${text}}")
-endforeach()
+string(REGEX REPLACE "\n[ \t]+" "\n" page "${page}")
 set(template ${OUTPUT}.in)
 file(WRITE ${template} "${page}")
 string(REPLACE "&" "&amp;" PILE_TRICK_LICENCE "${PILE_TRICK_LICENCE}")

@@ -9,20 +9,16 @@ if(NOT MANDOC)
   message(FATAL_ERROR "the web page holds the manual, which mandoc makes "
                       "(Debian: apt-get install mandoc)")
 endif()
-# The page's scripts, each a module of one role, in the order each needs
-# the ones before it: the reader of the program's screens, the page's
-# words, the run, the program that runs for it, the terminal, the text's
-# size, the look back, the lesson, and the page's wiring, which starts
-# the run.
-set(scripts screens.js words.js run.js program.js terminal.js fit.js lookback.js lesson.js page.js)
-list(TRANSFORM scripts PREPEND ${CMAKE_CURRENT_LIST_DIR}/ OUTPUT_VARIABLE script_files)
+include(${CMAKE_CURRENT_LIST_DIR}/script.cmake)
+set(script ${PROJECT_BINARY_DIR}/page-script.js)
+page_script(${script} ${CMAKE_CURRENT_LIST_DIR})
 set(page ${PROJECT_BINARY_DIR}/page.html)
 add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DMANDOC=${MANDOC} -DMANUAL=${PROJECT_BINARY_DIR}/pile_trick.6
           -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DVERSION=${PROJECT_VERSION}
-          -DWEB=${CMAKE_CURRENT_LIST_DIR} "-DSCRIPTS=${scripts}" -DOUTPUT=${page}
+          -DWEB=${CMAKE_CURRENT_LIST_DIR} -DSCRIPT=${script} -DOUTPUT=${page}
           -P ${CMAKE_CURRENT_LIST_DIR}/page.cmake
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page.html ${CMAKE_CURRENT_LIST_DIR}/page.cmake ${script_files}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page.html ${CMAKE_CURRENT_LIST_DIR}/page.cmake ${script}
           ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/pile_trick.6
   VERBATIM)
 add_custom_target(web_page DEPENDS ${page})

@@ -140,7 +140,7 @@ export function player(tab) {
     async settle() {
       let before = null;
       for (;;) {
-        const now = await tab.evaluate(`JSON.stringify([${shownOutput}.length, ${text('help')}, ${text('calm')},
+        const now = await tab.evaluate(`JSON.stringify([${shownOutput}.length, ${text('help')}, ${text('note')},
           document.body.dataset.exitStatus])`);
         if (now === before) break;
         before = now;

@@ -6,12 +6,9 @@
 //   node --test parts.test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-
-const require = createRequire(import.meta.url);
-const terminal = require('../../web/terminal.js');
-const sizes = require('../../web/fit.js');
-const looks = require('../../web/lookback.js');
+import * as terminal from '../../web/terminal.js';
+import * as fit from '../../web/fit.js';
+import * as looks from '../../web/lookback.js';
 
 test('an echo is the line as sent up to 80 characters, else its start, its end and its length', () => {
   const long = `${'a'.repeat(40)}${'m'.repeat(4 << 20)}${'z'.repeat(20)}`;
@@ -49,7 +46,7 @@ test('the text across is the largest that fits the room, tried no more than four
                                       [600, 22.4, true], [40, 44.8, false], [14.4, 22.4, false]]) {
     let tries = 0;
     const measure = lineAt(24, round);
-    const size = sizes.widthSize(start, room, (tried) => { tries++; return measure(tried); });
+    const size = fit.widthSize(start, room, (tried) => { tries++; return measure(tried); });
     assert.ok(tries <= 4, `room ${room}: ${tries} tries`);
     assert.ok(size <= start, `room ${room}: ${size} px, no larger than ${start}`);
     if (measure(start) <= room) {
@@ -67,7 +64,7 @@ test('the text down is the largest that fits the window, no smaller than the lea
   for (const [tall, kept, size, least] of [[400, 0, 22.4, 12], [200, 30, 22.4, 12], [100, 0, 22.4, 12],
                                            [150, 40, 30, 16.8], [1000, 20, 22.4, 12]]) {
     const heights = [];
-    const got = sizes.heightSize(size, least, (tried) => {
+    const got = fit.heightSize(size, least, (tried) => {
       heights.push(tried);
       return { height: 11 * 1.2 * tried + kept, tall, kept };
     });
@@ -77,8 +74,8 @@ test('the text down is the largest that fits the window, no smaller than the lea
     assert.ok(got <= size && got >= Math.floor(10 * least) / 10, `${tall} px tall: ${got} px`);
     if (got > least) assert.ok(11 * 1.2 * got + kept <= tall, `${tall} px tall: ${got} px fits`);
   }
-  assert.equal(sizes.lowest([]), 0);
-  assert.equal(sizes.lowest([120.5, 300, 0, 299.9]), 300);
+  assert.equal(fit.lowest([]), 0);
+  assert.equal(fit.lowest([120.5, 300, 0, 299.9]), 300);
 });
 
 test('the arrow keys move the look back\'s focus to the cell beside, and stop at the edges', () => {

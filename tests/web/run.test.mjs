@@ -8,13 +8,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import vm from 'node:vm';
+import * as runs from '../../web/run.js';
+import * as programs from '../../web/program.js';
+import * as lessons from '../../web/lesson.js';
 import { native as printedBy } from './native.mjs';
-
-const runs = createRequire(import.meta.url)('../../web/run.js');
-const programs = createRequire(import.meta.url)('../../web/program.js');
-const lessons = createRequire(import.meta.url)('../../web/lesson.js');
 const { PILE_TRICK_PAGE: page, PILE_TRICK_REFERENCE: reference } = process.env;
 assert.ok(page && reference, 'PILE_TRICK_PAGE names the built page, PILE_TRICK_REFERENCE the reference program');
 const glue = /<script>\s*(var createPileTrick[\s\S]*?)<\/script>/.exec(readFileSync(page, 'utf8'))[1];
@@ -135,18 +133,18 @@ test('an answer that does not count leaves its question, says so, and rests no t
     // The help line as it was, so that nothing moves; the word under the
     // table says why.
     assert.equal(shown.help, askedAt(1));
-    assert.equal(shown.calm, 'That did not count: only 1, 2 or 3, the pile of your number.');
+    assert.equal(shown.note, 'That did not count: only 1, 2 or 3, the pile of your number.');
     assert.equal(shown.resting, false);
   }
   assert.equal(await me.tap(2, 300), true, 'a tap at once, on the same table');
   assert.equal(runs.view(me.run, me.now).help, askedAt(2));
-  assert.equal(runs.view(me.run, me.now).calm, '', 'a new table, a new start');
+  assert.equal(runs.view(me.run, me.now).note, '', 'a new table, a new start');
   await me.send('2\n');
   let shown = await me.send('2\n');
   assert.equal(shown.help, 'To finish, press Finish, or type a number or a letter, then press Enter.');
   shown = await me.send('\n');
   assert.equal(shown.help, 'To finish, press Finish, or type a number or a letter, then press Enter.');
-  assert.equal(shown.calm, 'An empty line does not finish: type a letter, or press Finish.');
+  assert.equal(shown.note, 'An empty line does not finish: type a letter, or press Finish.');
   assert.equal(shown.reveal, runs.view(me.run, 0).screen.number);
   await me.send('q\n');
   assert.deepEqual({ output: me.run.output, status: me.run.status }, native(me.typed()));
@@ -158,11 +156,11 @@ test('a tap counts once the new table has been on view a second, the rest starti
   assert.equal(shown.resting, true);
   assert.equal(await me.tap(1, 500), false, 'half a second after the first table');
   shown = runs.view(me.run, 500);
-  assert.equal(shown.calm, 'Not yet: look for your number in the new table, then tap its pile.');
+  assert.equal(shown.note, 'Not yet: look for your number in the new table, then tap its pile.');
   assert.equal(shown.screen.question, 1);
   assert.equal(await me.tap(1, 1000), true, 'a second after it');
   shown = runs.view(me.run, 1000);
-  assert.equal(shown.calm, '', 'the calm word gone with the table that brought it');
+  assert.equal(shown.note, '', 'the word for a tap too soon gone with the table that brought it');
   assert.equal(shown.screen.question, 2);
   assert.equal(await me.tap(1, 1700), false, 'the second tap of a slow double tap');
   // A line typed is meant, and never held back; so is a key on a pile.
@@ -307,15 +305,15 @@ test('a key held down answers once, and the click a key brings is no second answ
 test('the word for a tap too soon goes with its table, however the next came', async () => {
   const me = await game();
   assert.equal(await me.tap(1, 200), false);
-  assert.notEqual(runs.view(me.run, 200).calm, '');
+  assert.notEqual(runs.view(me.run, 200).note, '');
   me.now = 300;
   await me.send('1\n');
-  assert.equal(runs.view(me.run, 300).calm, '', 'gone with a typed answer');
+  assert.equal(runs.view(me.run, 300).note, '', 'gone with a typed answer');
   assert.equal(await me.tap(1, 400), false, 'the new table rests the piles afresh');
-  assert.equal(runs.view(me.run, 1299).calm, 'Not yet: look for your number in the new table, then tap its pile.');
-  assert.equal(runs.view(me.run, 1300).calm, '', 'gone once taps count again');
+  assert.equal(runs.view(me.run, 1299).note, 'Not yet: look for your number in the new table, then tap its pile.');
+  assert.equal(runs.view(me.run, 1300).note, '', 'gone once taps count again');
   await me.send('x\n');
-  assert.equal(runs.view(me.run, 400).calm, 'That did not count: only 1, 2 or 3, the pile of your number.',
+  assert.equal(runs.view(me.run, 400).note, 'That did not count: only 1, 2 or 3, the pile of your number.',
     'an answer that did not count brings no new table, and says so');
 });
 
@@ -411,8 +409,9 @@ test('a number typed at the look back is a number of digits, and every one of 1 
 });
 
 test('a program that cannot start says why, and nothing waits on the piles', () => {
+  assert.equal(runs.canStart(runs.create(), { WebAssembly: {} }), true, 'a browser with WebAssembly');
   const run = runs.create();
-  runs.failed(run, 'it has no WebAssembly');
+  assert.equal(runs.canStart(run, {}), false, 'a browser without it');
   const shown = runs.view(run, 0);
   assert.equal(shown.help, 'The trick cannot start in this browser (it has no WebAssembly). ' +
                            'Try another browser, or a newer one.');
@@ -423,15 +422,23 @@ test('after Yes the reveal calms down, and the lesson opens and moves a step at 
   const me = await game();
   await me.send('3\n1\n2\n');
   let shown = runs.view(me.run, me.now);
-  assert.deepEqual([shown.teach, shown.calmed, shown.look, shown.lesson], [false, false, true, -1]);
+  assert.deepEqual([shown.teach, shown.settled, shown.look, shown.lesson], [false, false, true, -1]);
   runs.verdict(me.run, true);
   shown = runs.view(me.run, me.now);
   // One short line, and the three ways on: Play again, How did I know?,
   // Finish; nothing more to answer.
-  assert.deepEqual([shown.calmed, shown.again, shown.teach, shown.finish, shown.look], [true, true, true, true, false]);
-  for (const [to, step] of [[0, 0], [1, 1], [3, 3], [4, 3], [2, 2], [-1, 0]]) {
-    runs.teach(me.run, to);
-    assert.equal(runs.view(me.run, me.now).lesson, step, `to step ${to}`);
+  assert.deepEqual([shown.settled, shown.again, shown.teach, shown.finish, shown.look], [true, true, true, true, false]);
+  // Opened at the first step, then Next and Back, no further than the
+  // first and the last (why it works): whether each can move on is said.
+  runs.teach(me.run);
+  shown = runs.view(me.run, me.now);
+  assert.deepEqual([shown.lesson, shown.lessonBack, shown.lessonNext], [0, false, true], 'opened');
+  for (const [by, step, back, next] of [[1, 1, true, true], [1, 2, true, true], [1, 3, true, false],
+                                        [1, 3, true, false], [-1, 2, true, true], [-1, 1, true, true],
+                                        [-1, 0, false, true], [-1, 0, false, true]]) {
+    runs.turnLesson(me.run, by);
+    shown = runs.view(me.run, me.now);
+    assert.deepEqual([shown.lesson, shown.lessonBack, shown.lessonNext], [step, back, next], `to step ${step}`);
   }
   // A game whose second answer missed: the lesson explains the answers
   // given, and ends at the number named.
@@ -442,7 +449,7 @@ test('after Yes the reveal calms down, and the lesson opens and moves a step at 
   await wrong.send(`${was % 3 + 1}\n1\n`);
   assert.equal(runs.view(wrong.run, 0).screen.kind, 'closing');
   runs.verdict(wrong.run, false);
-  assert.deepEqual([runs.view(wrong.run, 0).teach, runs.view(wrong.run, 0).calmed], [true, false]);
+  assert.deepEqual([runs.view(wrong.run, 0).teach, runs.view(wrong.run, 0).settled], [true, false]);
   const steps = lessons.steps(runs.lookBack(wrong.run));
   assert.deepEqual(steps.map((step) => step.possible.length), [9, 3, 1]);
   assert.deepEqual(steps[2].possible, [runs.view(wrong.run, 0).reveal]);

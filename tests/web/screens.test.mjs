@@ -7,10 +7,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { createRequire } from 'node:module';
+import * as screens from '../../web/screens.js';
 import { native } from './native.mjs';
 
-const screens = createRequire(import.meta.url)('../../web/screens.js');
 const reference = process.env.PILE_TRICK_REFERENCE;
 assert.ok(reference, 'PILE_TRICK_REFERENCE names the reference program');
 
@@ -84,9 +83,9 @@ function cellsHold(output, screen) {
   assert.equal(screen.cells.length, 30, what);
   let at = screen.start;
   for (const cell of screen.cells) {
-    const between = output.slice(at, cell.at);
+    const between = output.slice(at, cell.from);
     assert.ok(['', '\n', `\n${'-'.repeat(43)}\n`].includes(between), `${what}: ${JSON.stringify(between)}`);
-    const text = output.slice(cell.at, cell.to);
+    const text = output.slice(cell.from, cell.to);
     const expected = cell.row === 0 ? `P${cell.pile}${cell.pile < 3 ? '\t' : ''}`
       : `${String(screen.table[cell.pile - 1][cell.row - 1]).padStart(2)}\t`;
     assert.equal(text, expected, `${what}, pile ${cell.pile}, row ${cell.row}`);

@@ -141,13 +141,13 @@ for (const [name, window] of [['ignored', desk], ['ignored_phone', sizes['390x66
         continue;
       }
       check(`the screen after ${JSON.stringify(line)}`, await tab.evaluate(shownOutput), before);
-      check(`the word after ${JSON.stringify(line)}`, await tab.evaluate(text('calm')), ignored);
+      check(`the word after ${JSON.stringify(line)}`, await tab.evaluate(text('note')), ignored);
       check(`nothing moved for ${JSON.stringify(line)}`, await tab.evaluate(places), where);
     }
     await me.line('1');
     await named(tab);
     await me.line('');
-    check('the word after an empty line at the end', await tab.evaluate(text('calm')),
+    check('the word after an empty line at the end', await tab.evaluate(text('note')),
       'An empty line does not finish: type a letter, or press Finish.');
     await me.line('z');
     await compare(tab, me, clock, 'odd input');
@@ -171,7 +171,7 @@ cases.ctrl_d = { window: desk, async play(tab, me) {
 // A long line of junk, then the answers: it is read whole.
 cases.junk = { window: desk, async play(tab, me) {
   await me.line('x'.repeat(700) + '7 4 0 '.repeat(100) + 'y'.repeat(200));
-  check('the word after a long line of junk', (await tab.evaluate(text('calm'))).startsWith('That did not count'),
+  check('the word after a long line of junk', (await tab.evaluate(text('note'))).startsWith('That did not count'),
     true);
   check('the screen on view after a long line of junk', (await tab.evaluate(onView)).startsWith('P1\tP2'), true);
   for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
@@ -200,7 +200,7 @@ for (const [name, window] of [['paste', desk], ['paste_phone', sizes['390x664']]
     const started = Date.now();
     await tab.press([keys.enter]);
     me.gave(`${held}\n`);
-    await waitFor(tab, `${text('calm')}.startsWith('That did not count')`, 'the paste to be read');
+    await waitFor(tab, `${text('note')}.startsWith('That did not count')`, 'the paste to be read');
     const took = Date.now() - started;
     const heap = await tab.evaluate('performance.memory && performance.memory.usedJSHeapSize');
     console.log(`a 10 MB paste was read in ${took} ms` +

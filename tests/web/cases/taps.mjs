@@ -20,13 +20,13 @@ cases.slow_double_tap = { window: desk, async play(tab, me) {
     return [pile.getAttribute('aria-disabled'), getComputedStyle(pile).opacity]; })()`), ['true', '1']);
   await new Promise((resolve) => setTimeout(resolve, 700));
   await me.tapTooSoon('pile3');
-  check('the word for a tap too soon', await tab.evaluate(text('calm')), calm);
-  check('the word in view', await tab.evaluate(visible('calm')), true);
+  check('the word for a tap too soon', await tab.evaluate(text('note')), calm);
+  check('the word in view', await tab.evaluate(visible('note')), true);
   await me.settle();
   await me.looked();
-  check('the word gone once taps count again', await tab.evaluate(text('calm')), '');
+  check('the word gone once taps count again', await tab.evaluate(text('note')), '');
   await question(tab, 2);
-  check('the word gone once a tap counts', (await me.press('pile1'), await tab.evaluate(text('calm'))), '');
+  check('the word gone once a tap counts', (await me.press('pile1'), await tab.evaluate(text('note'))), '');
   await question(tab, 3);
   // Typed answers are never held back, and a new table rests the piles
   // afresh, however it came.
@@ -42,7 +42,7 @@ cases.rest_afresh = { window: desk, async play(tab, me) {
   await me.sendAtOnce('2');
   await waitFor(tab, `${text('help')}.startsWith('Question 2 of 3')`, 'question 2');
   await me.tapTooSoon('pile1');
-  check('a tap at once after a typed answer\'s new table', await tab.evaluate(text('calm')) !== '', true);
+  check('a tap at once after a typed answer\'s new table', await tab.evaluate(text('note')) !== '', true);
   await me.settle();
   await question(tab, 2);
   await me.press('pile3');
@@ -74,8 +74,8 @@ for (const name of ['360x640', '390x664']) {
         await waitFor(tab, `${text('help')}.startsWith('Question 2 of 3')`, 'question 2');
         const before = await tab.evaluate(places);
         await me.tapNumber(secret, { kind, settle: false, counts: false });
-        check('the calm word for a tap too soon', await tab.evaluate(text('calm')) !== '', true);
-        check('the calm word in view', await tab.evaluate(visible('calm')), true);
+        check('the calm word for a tap too soon', await tab.evaluate(text('note')) !== '', true);
+        check('the calm word in view', await tab.evaluate(visible('note')), true);
         check('nothing moved for the calm word', await tab.evaluate(places), before);
         await me.settle();
       }

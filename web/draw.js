@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+// The page drawn from what the run's view says of a moment: the only
+// part that writes to the page's elements.  It keeps only what it drew,
+// so that a part is drawn anew only when it changed; it decides nothing
+// of the run.
+import * as terminal from './terminal.js';
+import * as fit from './fit.js';
+import * as looks from './lookback.js';
+import * as lessons from './lesson.js';
+
+// The page's elements, found once.
+export function elements(document) {
+  const byId = (id) => document.getElementById(id);
+  const piles = [1, 2, 3].map((n) => byId(`pile${n}`));
+  return {
+    document,
+    root: document.documentElement,
+    trick: byId('trick'),
+    screen: byId('screen'),
+    help: byId('help'),
+    note: byId('note'),
+    announce: byId('announce'),
+    piles,
+    finish: byId('finish'),
+    again: byId('again'),
+    teach: byId('teach'),
+    look: byId('look'),
+    typing: byId('typing'),
+    field: byId('answer'),
+    reveal: byId('reveal'),
+    revealNumber: byId('reveal-number'),
+    revealSays: byId('reveal-says'),
+    verdictAsk: byId('verdict-ask'),
+    yes: byId('yes'),
+    no: byId('no'),
+    board: byId('board'),
+    lookback: byId('lookback'),
+    mine: byId('mine'),
+    mineNumber: byId('mine-number'),
+    lesson: byId('lesson'),
+    steps: byId('steps'),
+    lessonBack: byId('lesson-back'),
+    lessonNext: byId('lesson-next'),
+    // What a screen reader has of a question: its table, and each pile
+    // button's numbers.
+    described: {
+      table: byId('piles-table'),
+      piles: [1, 2, 3].map((n) => byId(`pile${n}-numbers`)),
+    },
+    // Where the screen is sized: its section, the controls beside or
+    // below it, the answers that must stay in view, and how to play.
+    places: {
+      play: byId('play'),
+      controls: byId('controls'),
+      answers: [...piles, byId('finish'), byId('again'), byId('answer')],
+      more: [byId('how')],
+    },
+    // The look back's tables, what it says, the reply to the player's
+    // number, and where that reply stands when no table was tapped.
+    lookPlaces: {
+      tables: byId('tables'),
+      says: byId('lookback-says'),
+      reply: byId('mine-says'),
+      home: byId('mine'),
+    },
+  };
+}
+
+// A run's drawing, fresh: its terminal in the screen, the size its
+// questions hold, and what was drawn of it (the Yeses jumped for, the
+// look back and the lesson on view).  The field starts empty, and the
+// number has not jumped.
+export function begin(page) {
+  page.field.value = '';
+  page.reveal.classList.remove('cheer');
+  return {
+    page,
+    term: terminal.create(page.screen),
+    keep: fit.held(),
+    cheers: 0,
+    looking: '',
+    lesson: '',
+  };
+}
+
+// What the program wrote, and what the player sent, on the screen.
+export function wrote(drawing, text) {
+  terminal.show(drawing.term, text, false);
+}
+export function echo(drawing, text) {
+  terminal.show(drawing.term, text, true);
+}
+
+// The pile a tap at (x, y) in the window answers, or 0.
+export function pileTapped(drawing, x, y) {
+  return terminal.pileTapped(drawing.term, x, y);
+}
+
+// The screen's text sized anew for the window, as the view now shows it.
+export function refit(drawing, shown) {
+  fit.fit(drawing.keep, drawing.term, shown, drawing.page.places);
+}
+
+// Everything the moment shows (shown, the run's view; back, its look
+// back where the reveal needs it), the look back's cells calling
+// tapped(number, where).
+export function draw(drawing, shown, back, tapped) {
+  const page = drawing.page;
+  const resized = page.root.classList.contains('board') !== shown.board;
+  page.root.classList.toggle('board', shown.board);
+  // (A short window lays out a question and the closing screen apart.)
+  page.trick.dataset.screen = shown.screen ? shown.screen.kind : '';
+  page.board.setAttribute('aria-pressed', String(shown.board));
+  page.board.textContent = shown.boardLabel;
+  // The screen is sized last, once everything around it is drawn.
+  const turned = terminal.turnPage(drawing.term, shown.screen, shown.output) || resized;
+  page.help.textContent = shown.help;
+  page.help.classList.toggle('failed', shown.failed);
+  page.note.textContent = shown.note;
+  terminal.describe(page.described, shown.screen);
+  page.piles.forEach((button) => {
+    button.hidden = !shown.piles;
+    button.disabled = shown.failed;
+    if (shown.resting) {
+      button.setAttribute('aria-disabled', 'true');
+    } else {
+      button.removeAttribute('aria-disabled');
+    }
+  });
+  page.finish.hidden = !shown.finish;
+  page.look.hidden = !shown.look;
+  page.again.hidden = !shown.again;
+  page.teach.hidden = !shown.teach;
+  // After Yes, settled: its word and the ways on, nothing else to answer.
+  for (const element of [page.help, page.verdictAsk, page.typing]) {
+    element.hidden = shown.settled;
+  }
+  drawReveal(drawing, shown);
+  page.lookback.hidden = !shown.looking;
+  if (shown.looking && shown.looking !== drawing.looking) {
+    looks.draw(page.lookPlaces, back, tapped);
+  }
+  drawing.looking = shown.looking;
+  // The lesson, drawn anew when it opens or moves; on a board, one step.
+  const lesson = shown.lesson < 0 ? '' : `${shown.lesson} ${shown.board}`;
+  page.lesson.hidden = !lesson;
+  if (lesson && lesson !== drawing.lesson) {
+    lessons.draw(page.steps, back, shown.board ? shown.lesson : undefined);
+    page.lessonBack.disabled = !shown.lessonBack;
+    page.lessonNext.disabled = !shown.lessonNext;
+  }
+  drawing.lesson = lesson;
+  page.field.disabled = !shown.typing;
+  if (turned) {
+    refit(drawing, shown);
+  }
+  if (shown.status !== null) {
+    page.document.body.dataset.exitStatus = String(shown.status);
+  } else {
+    delete page.document.body.dataset.exitStatus;
+  }
+}
+
+// The number named, large, with the word for the player's verdict; a
+// new jump for each Yes: the class is taken away, and given again once
+// the browser has drawn the number without it.
+function drawReveal(drawing, shown) {
+  const page = drawing.page;
+  page.reveal.hidden = shown.reveal === null;
+  page.revealNumber.textContent = shown.reveal === null ? '' : String(shown.reveal);
+  page.revealSays.textContent = shown.verdict;
+  if (shown.cheers !== drawing.cheers) {
+    page.reveal.classList.remove('cheer');
+    if (shown.cheers > 0) {
+      page.document.defaultView.requestAnimationFrame(() => page.reveal.classList.add('cheer'));
+    }
+    drawing.cheers = shown.cheers;
+  }
+}
+
+// What a screen reader is told of the moment.
+export function announce(drawing, text) {
+  drawing.page.announce.textContent = text;
+}
+
+// The focus where the view says it belongs, without a scroll: the
+// screen stays where it is, the field may be out of view below, and a
+// key pressed still reaches it.  The piles keep it where it is.
+export function focus(drawing, where) {
+  const element = { field: drawing.page.field, again: drawing.page.again }[where];
+  if (element) {
+    element.focus({ preventScroll: true });
+  }
+}
