@@ -4,6 +4,7 @@
 # where it must fail, and on the same case without the fault, where it
 # must pass: a guard that cannot fail guards nothing.
 #   bash ci_guards.sh NAME SCRATCH_DIR
+#   bash ci_guards.sh lint_holds_the_format SCRATCH_DIR PRETTIER
 # The guards are .ci/lib.sh's functions, .ci/lint and tests/wine_run.sh.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -217,4 +218,19 @@ lint_holds_the_standards() {
   fails "planted" "$tree/.ci/lint" --standards tests/grid_test.cpp
 }
 
-"$name"
+# The page's scripts as Prettier writes them: a line it would break, or
+# a quote it would change, in one module, fails the check.
+lint_holds_the_format() {
+  local tree=$scratch/tree prettier=$1
+  mkdir -p "$tree/.ci" "$tree/tests"
+  cp "$source_dir/.ci/lint" "$tree/.ci/"
+  cp "$source_dir/.prettierrc.json" "$tree/"
+  cp -r "$source_dir/web" "$tree/"
+  cp -r "$source_dir/tests/web" "$tree/tests/"
+  rm -rf "$tree/tests/web/node_modules"
+  passes "$tree/.ci/lint" --format "$prettier"
+  echo 'export const planted = { a: "squeezed", b: 1, c: 2, d: 3, e: 4, f: 5, g: 6, h: 7, i: 8 };' >> "$tree/web/run.js"
+  fails "web/run.js" "$tree/.ci/lint" --format "$prettier"
+}
+
+"$name" "${@:3}"

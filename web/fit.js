@@ -81,10 +81,9 @@ export function fit(keep, term, shown, places) {
     return;
   }
   screen.style.height = '';
+  const lines = shown.output.slice(now.start).split('\n');
   const widest =
-    now.kind === 'closing'
-      ? Math.max(...shown.output.slice(now.start).split('\n').map((line) => line.length))
-      : tableColumns;
+    now.kind === 'closing' ? Math.max(...lines.map((line) => line.length)) : tableColumns;
   const style = window.getComputedStyle(screen);
   const room =
     places.play.clientWidth -

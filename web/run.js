@@ -212,7 +212,8 @@ export function key(run, press, on) {
   if (on === 'pile' && (press.key === 'Enter' || press.key === ' ')) {
     return 'answer';
   }
-  if (on === 'field' && press.ctrl && !press.alt && !press.meta && press.key.toLowerCase() === 'd') {
+  const ctrlAlone = press.ctrl && !press.alt && !press.meta;
+  if (on === 'field' && ctrlAlone && press.key.toLowerCase() === 'd') {
     return 'end';
   }
   if (press.key === 'Escape' && run.board) {

@@ -16,7 +16,13 @@ import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
 
-export const keys = { enter: '\uE007', control: '\uE009', down: '\uE015', escape: '\uE00C', tab: '\uE004' };
+export const keys = {
+  enter: '\uE007',
+  control: '\uE009',
+  down: '\uE015',
+  escape: '\uE00C',
+  tab: '\uE004',
+};
 const startMs = 30000;
 
 // --- what every engine shares -----------------------------------------
@@ -26,11 +32,17 @@ function child(command, args, options = {}) {
   const process_ = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'], ...options });
   const said = { text: '' };
   for (const stream of [process_.stdout, process_.stderr]) {
-    stream?.on('data', (chunk) => { said.text += chunk; });
+    stream?.on('data', (chunk) => {
+      said.text += chunk;
+    });
   }
-  process_.on('error', (error) => { said.text += `${error.message}\n`; });
+  process_.on('error', (error) => {
+    said.text += `${error.message}\n`;
+  });
   const started = { process: process_, said, gone: false, detached: !!options.detached };
-  started.ended = new Promise((resolve) => process_.on('exit', resolve)).then(() => { started.gone = true; });
+  started.ended = new Promise((resolve) => process_.on('exit', resolve)).then(() => {
+    started.gone = true;
+  });
   return started;
 }
 
@@ -50,7 +62,10 @@ function waitToSay(started, pattern, name) {
       }
     };
     for (const stream of started.process.stdio) stream?.on?.('data', look);
-    started.ended.then(() => { clearTimeout(timer); reject(cannotStart(name, started.said.text)); });
+    started.ended.then(() => {
+      clearTimeout(timer);
+      reject(cannotStart(name, started.said.text));
+    });
   });
 }
 
@@ -97,8 +112,12 @@ function keyActions(list) {
   const actions = [];
   for (let i = 0; i < list.length; i++) {
     if (list[i] === keys.control) {
-      actions.push({ type: 'keyDown', value: keys.control }, { type: 'keyDown', value: list[i + 1] },
-        { type: 'keyUp', value: list[i + 1] }, { type: 'keyUp', value: keys.control });
+      actions.push(
+        { type: 'keyDown', value: keys.control },
+        { type: 'keyDown', value: list[i + 1] },
+        { type: 'keyUp', value: list[i + 1] },
+        { type: 'keyUp', value: keys.control },
+      );
       i++;
     } else {
       actions.push({ type: 'keyDown', value: list[i] }, { type: 'keyUp', value: list[i] });
@@ -108,15 +127,26 @@ function keyActions(list) {
 }
 
 // The page's value of expression, as JSON text.
-const asJson = (expression) => `Promise.resolve(${expression}).then((value) => JSON.stringify(value))`;
+const asJson = (expression) =>
+  `Promise.resolve(${expression}).then((value) => JSON.stringify(value))`;
 
 // --- Chromium: the DevTools protocol ----------------------------------
 
 async function chromium(binary, { profile, dark, still }) {
-  const args = ['--headless=new', '--remote-debugging-pipe', '--disable-gpu', '--disable-quic',
-    '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--disable-default-apps', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
-    `--user-data-dir=${profile}`, 'about:blank'];
+  const args = [
+    '--headless=new',
+    '--remote-debugging-pipe',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--disable-default-apps',
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+    `--user-data-dir=${profile}`,
+    'about:blank',
+  ];
   // Chromium will not start as root without it, and turns off its own
   // protection with it: only where the tests run as root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
@@ -164,38 +194,54 @@ async function chromium(binary, { profile, dark, still }) {
   });
   await tabSend('Page.enable');
   await tabSend('Runtime.enable');
-  await tabSend('Emulation.setEmulatedMedia',
-    { features: [{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' },
-                 { name: 'prefers-reduced-motion', value: still ? 'reduce' : 'no-preference' }] });
+  await tabSend('Emulation.setEmulatedMedia', {
+    features: [
+      { name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' },
+      { name: 'prefers-reduced-motion', value: still ? 'reduce' : 'no-preference' },
+    ],
+  });
   let touch = false;
   return {
     engine: 'chromium',
     taps: true,
     problems,
     async goto(url) {
-      const load = new Promise((resolve) => { loaded = resolve; });
+      const load = new Promise((resolve) => {
+        loaded = resolve;
+      });
       await tabSend('Page.navigate', { url });
       await load;
     },
     async evaluate(expression) {
-      const { result, exceptionDetails } = await tabSend('Runtime.evaluate',
-        { expression: asJson(expression), returnByValue: true, awaitPromise: true });
-      if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
+      const { result, exceptionDetails } = await tabSend('Runtime.evaluate', {
+        expression: asJson(expression),
+        returnByValue: true,
+        awaitPromise: true,
+      });
+      if (exceptionDetails)
+        throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
       return result.value === undefined ? undefined : JSON.parse(result.value);
     },
     // A phone's screen: laid out as a phone lays a page out (by its
     // viewport line), with a touch screen.
     async resize(width, height, { scale = 1, phone = false } = {}) {
       touch = phone;
-      await tabSend('Emulation.setDeviceMetricsOverride',
-        { width, height, deviceScaleFactor: scale, mobile: phone });
+      await tabSend('Emulation.setDeviceMetricsOverride', {
+        width,
+        height,
+        deviceScaleFactor: scale,
+        mobile: phone,
+      });
       await tabSend('Emulation.setTouchEmulationEnabled', { enabled: phone, maxTouchPoints: 5 });
     },
     async point(kind, x, y, count = 1) {
       if (kind === 'touch') {
         if (!touch) throw new Error('a tap needs a phone-sized tab');
         for (let i = 0; i < count; i++) {
-          await tabSend('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+          await tabSend('Input.dispatchTouchEvent', {
+            type: 'touchStart',
+            touchPoints: [{ x, y }],
+          });
           await tabSend('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
         }
         return;
@@ -211,16 +257,31 @@ async function chromium(binary, { profile, dark, still }) {
         const control = list[i] === keys.control;
         const key = control ? list[++i] : list[i];
         // A named key, and the text it types (Enter's only), or a letter.
-        const named = { [keys.enter]: [{ key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 }, '\r'],
-                        [keys.down]: [{ key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 }],
-                        [keys.tab]: [{ key: 'Tab', code: 'Tab', windowsVirtualKeyCode: 9 }],
-                        [keys.escape]: [{ key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 }] };
-        const [common, typed] = named[key]
-          ?? [{ key, code: /^[a-z]$/.test(key) ? `Key${key.toUpperCase()}` : undefined,
-                windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0) }, key];
-        await tabSend('Input.dispatchKeyEvent',
-          { type: 'keyDown', ...common, text: control ? undefined : typed, modifiers: control ? 2 : 0 });
-        await tabSend('Input.dispatchKeyEvent', { type: 'keyUp', ...common, modifiers: control ? 2 : 0 });
+        const named = {
+          [keys.enter]: [{ key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 }, '\r'],
+          [keys.down]: [{ key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 }],
+          [keys.tab]: [{ key: 'Tab', code: 'Tab', windowsVirtualKeyCode: 9 }],
+          [keys.escape]: [{ key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 }],
+        };
+        const [common, typed] = named[key] ?? [
+          {
+            key,
+            code: /^[a-z]$/.test(key) ? `Key${key.toUpperCase()}` : undefined,
+            windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0),
+          },
+          key,
+        ];
+        await tabSend('Input.dispatchKeyEvent', {
+          type: 'keyDown',
+          ...common,
+          text: control ? undefined : typed,
+          modifiers: control ? 2 : 0,
+        });
+        await tabSend('Input.dispatchKeyEvent', {
+          type: 'keyUp',
+          ...common,
+          modifiers: control ? 2 : 0,
+        });
       }
     },
     // The page's accessibility tree, as a screen reader has it: each
@@ -228,14 +289,27 @@ async function chromium(binary, { profile, dark, still }) {
     async accessibility() {
       await tabSend('Accessibility.enable');
       const { nodes } = await tabSend('Accessibility.getFullAXTree');
-      return nodes.filter((node) => !node.ignored).map((node) => ({
-        role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '' }));
+      return nodes
+        .filter((node) => !node.ignored)
+        .map((node) => ({
+          role: node.role?.value,
+          name: node.name?.value ?? '',
+          description: node.description?.value ?? '',
+        }));
     },
     // The page printed on A4: its pages' count, and the value of
     // expression in the page as printed.
     async printed(expression) {
-      const { data } = await tabSend('Page.printToPDF', { paperWidth: 8.27, paperHeight: 11.69, printBackground: true });
-      const pages = (Buffer.from(data, 'base64').toString('latin1').match(/\/Type\s*\/Page(?!s)/g) || []).length;
+      const { data } = await tabSend('Page.printToPDF', {
+        paperWidth: 8.27,
+        paperHeight: 11.69,
+        printBackground: true,
+      });
+      const pages = (
+        Buffer.from(data, 'base64')
+          .toString('latin1')
+          .match(/\/Type\s*\/Page(?!s)/g) || []
+      ).length;
       await tabSend('Emulation.setEmulatedMedia', { media: 'print' });
       const value = await this.evaluate(expression);
       await tabSend('Emulation.setEmulatedMedia', { media: '' });
@@ -271,11 +345,17 @@ function webSocket(url) {
   return new Promise((resolve, reject) => {
     const key = randomBytes(16).toString('base64');
     const request = http.request(url, {
-      headers: { Connection: 'Upgrade', Upgrade: 'websocket', 'Sec-WebSocket-Version': '13',
-                 'Sec-WebSocket-Key': key },
+      headers: {
+        Connection: 'Upgrade',
+        Upgrade: 'websocket',
+        'Sec-WebSocket-Version': '13',
+        'Sec-WebSocket-Key': key,
+      },
     });
     request.on('error', reject);
-    request.on('response', (response) => reject(new Error(`no WebSocket at ${url}: ${response.statusCode}`)));
+    request.on('response', (response) =>
+      reject(new Error(`no WebSocket at ${url}: ${response.statusCode}`)),
+    );
     request.on('upgrade', (response, socket) => {
       let buffer = Buffer.alloc(0);
       let message = [];
@@ -286,14 +366,25 @@ function webSocket(url) {
           if (buffer.length < 2) return;
           let length = buffer[1] & 0x7f;
           let at = 2;
-          if (length === 126) { if (buffer.length < 4) return; length = buffer.readUInt16BE(2); at = 4; }
-          if (length === 127) { if (buffer.length < 10) return; length = Number(buffer.readBigUInt64BE(2)); at = 10; }
+          if (length === 126) {
+            if (buffer.length < 4) return;
+            length = buffer.readUInt16BE(2);
+            at = 4;
+          }
+          if (length === 127) {
+            if (buffer.length < 10) return;
+            length = Number(buffer.readBigUInt64BE(2));
+            at = 10;
+          }
           if (buffer.length < at + length) return;
           const opcode = buffer[0] & 0x0f;
           const final = (buffer[0] & 0x80) !== 0;
           const payload = buffer.subarray(at, at + length);
           buffer = buffer.subarray(at + length);
-          if (opcode === 8) { socket.end(); return; }
+          if (opcode === 8) {
+            socket.end();
+            return;
+          }
           if (opcode === 1 || opcode === 0) {
             message.push(payload);
             if (final) {
@@ -312,8 +403,13 @@ function webSocket(url) {
         const head = Buffer.alloc(2 + size + 4);
         head[0] = 0x81;
         if (size === 0) head[1] = 0x80 | payload.length;
-        else if (size === 2) { head[1] = 0x80 | 126; head.writeUInt16BE(payload.length, 2); }
-        else { head[1] = 0x80 | 127; head.writeBigUInt64BE(BigInt(payload.length), 2); }
+        else if (size === 2) {
+          head[1] = 0x80 | 126;
+          head.writeUInt16BE(payload.length, 2);
+        } else {
+          head[1] = 0x80 | 127;
+          head.writeBigUInt64BE(BigInt(payload.length), 2);
+        }
         mask.copy(head, 2 + size);
         for (let i = 0; i < payload.length; i++) payload[i] ^= mask[i % 4];
         socket.write(Buffer.concat([head, payload]));
@@ -332,8 +428,12 @@ function webDriverTab(engine, call, taps) {
     engine,
     taps,
     problems: [],
-    async point(kind, x, y, count = 1) { await call.actions(pointerActions(kind, x, y, count)); },
-    async press(list) { await call.actions(keyActions(list)); },
+    async point(kind, x, y, count = 1) {
+      await call.actions(pointerActions(kind, x, y, count));
+    },
+    async press(list) {
+      await call.actions(keyActions(list));
+    },
   };
 }
 
@@ -341,20 +441,39 @@ async function firefox(binary, { profile, dark, still }) {
   // Nothing of its own from the network, the page's colours as asked, and
   // scroll bars over the page, as a phone's are.
   const prefs = {
-    'browser.shell.checkDefaultBrowser': false, 'datareporting.policy.dataSubmissionEnabled': false,
-    'toolkit.telemetry.enabled': false, 'app.update.enabled': false, 'browser.startup.page': 0,
-    'network.captive-portal-service.enabled': false, 'network.connectivity-service.enabled': false,
-    'browser.safebrowsing.malware.enabled': false, 'browser.safebrowsing.phishing.enabled': false,
-    'extensions.update.enabled': false, 'browser.newtabpage.enabled': false,
-    'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1, 'ui.prefersReducedMotion': still ? 1 : 0,
-    'ui.useOverlayScrollbars': 1, 'dom.w3c_touch_events.enabled': 1,
+    'browser.shell.checkDefaultBrowser': false,
+    'datareporting.policy.dataSubmissionEnabled': false,
+    'toolkit.telemetry.enabled': false,
+    'app.update.enabled': false,
+    'browser.startup.page': 0,
+    'network.captive-portal-service.enabled': false,
+    'network.connectivity-service.enabled': false,
+    'browser.safebrowsing.malware.enabled': false,
+    'browser.safebrowsing.phishing.enabled': false,
+    'extensions.update.enabled': false,
+    'browser.newtabpage.enabled': false,
+    'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
+    'ui.prefersReducedMotion': still ? 1 : 0,
+    'ui.useOverlayScrollbars': 1,
+    'dom.w3c_touch_events.enabled': 1,
     'remote.prefs.recommended': true,
   };
-  writeFileSync(path.join(profile, 'user.js'), Object.entries(prefs)
-    .map(([key, value]) => `user_pref(${JSON.stringify(key)}, ${JSON.stringify(value)});\n`).join(''));
-  const started = child(binary, ['--headless', '--no-remote', '--remote-debugging-port=0',
-    '--profile', profile, 'about:blank'], { env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1' } });
-  const [, address] = await waitToSay(started, /WebDriver BiDi listening on (ws:\/\/\S+)/, 'Firefox');
+  writeFileSync(
+    path.join(profile, 'user.js'),
+    Object.entries(prefs)
+      .map(([key, value]) => `user_pref(${JSON.stringify(key)}, ${JSON.stringify(value)});\n`)
+      .join(''),
+  );
+  const started = child(
+    binary,
+    ['--headless', '--no-remote', '--remote-debugging-port=0', '--profile', profile, 'about:blank'],
+    { env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1' } },
+  );
+  const [, address] = await waitToSay(
+    started,
+    /WebDriver BiDi listening on (ws:\/\/\S+)/,
+    'Firefox',
+  );
   const socket = await webSocket(`${address.replace('ws:', 'http:')}/session`);
   let nextId = 1;
   const waiting = new Map();
@@ -363,7 +482,8 @@ async function firefox(binary, { profile, dark, still }) {
     const call = waiting.get(message.id);
     if (call) {
       waiting.delete(message.id);
-      if (message.type === 'error') call.reject(new Error(`${call.method}: ${message.error} ${message.message}`));
+      if (message.type === 'error')
+        call.reject(new Error(`${call.method}: ${message.error} ${message.message}`));
       else call.resolve(message.result);
     } else if (message.method === 'log.entryAdded' && message.params.type === 'javascript') {
       tab.problems.push(message.params.text);
@@ -381,30 +501,45 @@ async function firefox(binary, { profile, dark, still }) {
   const { contexts } = await send('browsingContext.getTree', {});
   const context = contexts[0].context;
   await send('session.subscribe', { events: ['log.entryAdded'] });
-  const tab = Object.assign(webDriverTab('firefox', {
-    actions: (actions) => send('input.performActions', { context, actions }),
-  }, true), {
-    async goto(url) { await send('browsingContext.navigate', { context, url, wait: 'complete' }); },
-    async evaluate(expression) {
-      const { result, exceptionDetails } = await send('script.evaluate',
-        { expression: asJson(expression), target: { context }, awaitPromise: true });
-      if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
-      return result.type === 'string' ? JSON.parse(result.value) : undefined;
+  const tab = Object.assign(
+    webDriverTab(
+      'firefox',
+      {
+        actions: (actions) => send('input.performActions', { context, actions }),
+      },
+      true,
+    ),
+    {
+      async goto(url) {
+        await send('browsingContext.navigate', { context, url, wait: 'complete' });
+      },
+      async evaluate(expression) {
+        const { result, exceptionDetails } = await send('script.evaluate', {
+          expression: asJson(expression),
+          target: { context },
+          awaitPromise: true,
+        });
+        if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
+        return result.type === 'string' ? JSON.parse(result.value) : undefined;
+      },
+      async resize(width, height, { scale = 1 } = {}) {
+        await send('browsingContext.setViewport', {
+          context,
+          viewport: { width, height },
+          devicePixelRatio: scale,
+        });
+      },
+      async screenshot() {
+        const { data } = await send('browsingContext.captureScreenshot', { context });
+        return Buffer.from(data, 'base64');
+      },
+      async close() {
+        await stop(started, () => send('browser.close'));
+        socket.close();
+        removeProfile(profile);
+      },
     },
-    async resize(width, height, { scale = 1 } = {}) {
-      await send('browsingContext.setViewport',
-        { context, viewport: { width, height }, devicePixelRatio: scale });
-    },
-    async screenshot() {
-      const { data } = await send('browsingContext.captureScreenshot', { context });
-      return Buffer.from(data, 'base64');
-    },
-    async close() {
-      await stop(started, () => send('browser.close'));
-      socket.close();
-      removeProfile(profile);
-    },
-  });
+  );
   return tab;
 }
 
@@ -423,8 +558,11 @@ function freePort() {
 
 async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
   // A display of its own, which Xvfb names on the descriptor it is given.
-  const display = child(xvfb, ['-displayfd', '3', '-screen', '0', '4096x2400x24', '-nolisten', 'tcp'],
-    { stdio: ['ignore', 'pipe', 'pipe', 'pipe'] });
+  const display = child(
+    xvfb,
+    ['-displayfd', '3', '-screen', '0', '4096x2400x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'pipe', 'pipe', 'pipe'] },
+  );
   let named = false;
   display.process.stdio[3].on('data', (chunk) => {
     display.said.text += `${named ? '' : '\ndisplay :'}${chunk}`;
@@ -437,9 +575,18 @@ async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
   const port = await freePort();
   // Less motion is asked as GTK's own setting for no animations.
   mkdirSync(path.join(profile, 'gtk-3.0'));
-  writeFileSync(path.join(profile, 'gtk-3.0', 'settings.ini'), `[Settings]\ngtk-enable-animations=${still ? 0 : 1}\n`);
-  const env = { ...process.env, DISPLAY: `:${number}`, XDG_CACHE_HOME: profile, XDG_DATA_HOME: profile,
-    XDG_CONFIG_HOME: profile, ...(dark ? { GTK_THEME: 'Adwaita:dark' } : {}) };
+  writeFileSync(
+    path.join(profile, 'gtk-3.0', 'settings.ini'),
+    `[Settings]\ngtk-enable-animations=${still ? 0 : 1}\n`,
+  );
+  const env = {
+    ...process.env,
+    DISPLAY: `:${number}`,
+    XDG_CACHE_HOME: profile,
+    XDG_DATA_HOME: profile,
+    XDG_CONFIG_HOME: profile,
+    ...(dark ? { GTK_THEME: 'Adwaita:dark' } : {}),
+  };
   // MiniBrowser and its web processes are the driver's: a group of its
   // own ends them all with it.
   const driver = child(binary, [`--port=${port}`], { env, detached: true });
@@ -447,11 +594,13 @@ async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
     for (let tries = 0; ; tries++) {
       try {
         const response = await fetch(`http://127.0.0.1:${port}${route}`, {
-          method, headers: { 'Content-Type': 'application/json' },
+          method,
+          headers: { 'Content-Type': 'application/json' },
           body: body === undefined ? undefined : JSON.stringify(body),
         });
         const answer = await response.json();
-        if (!response.ok) throw new Error(`${route}: ${answer.value?.error} ${answer.value?.message}`);
+        if (!response.ok)
+          throw new Error(`${route}: ${answer.value?.error} ${answer.value?.message}`);
         return answer.value;
       } catch (error) {
         if (error.cause?.code !== 'ECONNREFUSED' || tries > 100 || driver.gone) {
@@ -464,63 +613,88 @@ async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
   };
   let session;
   try {
-    session = await call('POST', '/session', { capabilities: { alwaysMatch: {
-      'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } } } });
+    session = await call('POST', '/session', {
+      capabilities: {
+        alwaysMatch: {
+          'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+        },
+      },
+    });
   } catch (error) {
     await stop(driver);
     await stop(display);
-    throw error.message.includes('could not start') ? error
+    throw error.message.includes('could not start')
+      ? error
       : new Error(`${error.message}\n${driver.said.text}`);
   }
   const route = `/session/${session.sessionId}`;
-  const tab = Object.assign(webDriverTab('webkit', {
-    actions: (actions) => call('POST', `${route}/actions`, { actions }),
-  }, false), {
-    // A new page, or a window sized, is the window's own, whatever frame
-    // the last case played in.
-    async goto(url) {
-      await call('POST', `${route}/frame`, { id: null });
-      await call('POST', `${route}/url`, { url });
-    },
-    async evaluate(expression) {
-      const value = await call('POST', `${route}/execute/async`, {
-        script: `const done = arguments[arguments.length - 1];
+  const tab = Object.assign(
+    webDriverTab(
+      'webkit',
+      {
+        actions: (actions) => call('POST', `${route}/actions`, { actions }),
+      },
+      false,
+    ),
+    {
+      // A new page, or a window sized, is the window's own, whatever frame
+      // the last case played in.
+      async goto(url) {
+        await call('POST', `${route}/frame`, { id: null });
+        await call('POST', `${route}/url`, { url });
+      },
+      async evaluate(expression) {
+        const value = await call('POST', `${route}/execute/async`, {
+          script: `const done = arguments[arguments.length - 1];
                  ${asJson(expression)}.then(done, (error) => done(JSON.stringify({ thrown: String(error) })));`,
-        args: [] });
-      const result = value === undefined || value === null ? undefined : JSON.parse(value);
-      if (result && typeof result === 'object' && 'thrown' in result && Object.keys(result).length === 1) {
-        throw new Error(`${expression}: ${result.thrown}`);
-      }
-      return result;
+          args: [],
+        });
+        const result = value === undefined || value === null ? undefined : JSON.parse(value);
+        if (
+          result &&
+          typeof result === 'object' &&
+          'thrown' in result &&
+          Object.keys(result).length === 1
+        ) {
+          throw new Error(`${expression}: ${result.thrown}`);
+        }
+        return result;
+      },
+      // The window is sized so that its page, not the window, has the size;
+      // gives the size it has, as a window has a least width.
+      async resize(width, height) {
+        await call('POST', `${route}/frame`, { id: null });
+        let size = { width, height };
+        let inner;
+        for (let tries = 0; tries < 4; tries++) {
+          await call('POST', `${route}/window/rect`, size);
+          inner = await tab.evaluate('[innerWidth, innerHeight]');
+          if (inner[0] === width && inner[1] === height) break;
+          // (A window the screen cannot hold stays as it is: played in a frame.)
+          size = { width: size.width + width - inner[0], height: size.height + height - inner[1] };
+          if (size.width <= 0 || size.height <= 0) break;
+        }
+        return inner;
+      },
+      // What follows is done in the page's first frame.
+      async enterFrame() {
+        await call('POST', `${route}/frame`, { id: 0 });
+      },
+      async screenshot() {
+        return Buffer.from(await call('GET', `${route}/screenshot`), 'base64');
+      },
+      async close() {
+        // The session is asked to end, for a while; then the driver is ended.
+        await Promise.race([
+          call('DELETE', route).catch(() => {}),
+          new Promise((resolve) => setTimeout(resolve, 5000)),
+        ]);
+        await stop(driver);
+        await stop(display);
+        removeProfile(profile);
+      },
     },
-    // The window is sized so that its page, not the window, has the size;
-    // gives the size it has, as a window has a least width.
-    async resize(width, height) {
-      await call('POST', `${route}/frame`, { id: null });
-      let size = { width, height };
-      let inner;
-      for (let tries = 0; tries < 4; tries++) {
-        await call('POST', `${route}/window/rect`, size);
-        inner = await tab.evaluate('[innerWidth, innerHeight]');
-        if (inner[0] === width && inner[1] === height) break;
-        // (A window the screen cannot hold stays as it is: played in a frame.)
-        size = { width: size.width + width - inner[0], height: size.height + height - inner[1] };
-        if (size.width <= 0 || size.height <= 0) break;
-      }
-      return inner;
-    },
-    // What follows is done in the page's first frame.
-    async enterFrame() { await call('POST', `${route}/frame`, { id: 0 }); },
-    async screenshot() { return Buffer.from(await call('GET', `${route}/screenshot`), 'base64'); },
-    async close() {
-      // The session is asked to end, for a while; then the driver is ended.
-      await Promise.race([call('DELETE', route).catch(() => {}),
-                          new Promise((resolve) => setTimeout(resolve, 5000))]);
-      await stop(driver);
-      await stop(display);
-      removeProfile(profile);
-    },
-  });
+  );
   return tab;
 }
 

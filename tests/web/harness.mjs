@@ -29,7 +29,9 @@ export const deadlineMs = 20000;
 // is refused, and counted.
 export function serve(options) {
   const requests = [];
-  const html = readFileSync(given.page, 'latin1').replace('<head>', `<head><script>(() => {
+  const html = readFileSync(given.page, 'latin1').replace(
+    '<head>',
+    `<head><script>(() => {
     let now = ${clock * 1000}; Date.now = () => now;
     window.problemsForTest = [];
     addEventListener('error', (event) => problemsForTest.push(String(event.message)));
@@ -37,7 +39,8 @@ export function serve(options) {
     window.setClockForTest = (seconds) => { now = seconds * 1000; };
     ${options.noWasm ? 'delete window.WebAssembly;' : ''}
     if (location.search === '?text200') document.documentElement.style.fontSize = '200%';
-  })();</script>`);
+  })();</script>`,
+  );
   const server = http.createServer((request, response) => {
     const [route, query] = request.url.split('?');
     if (route === '/frame.html') {
@@ -57,10 +60,19 @@ export function serve(options) {
       response.end();
     }
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    resolve({ url: `http://127.0.0.1:${server.address().port}/pile_trick.html`, requests,
-              close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }) });
-  }));
+  return new Promise((resolve) =>
+    server.listen(0, '127.0.0.1', () => {
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/pile_trick.html`,
+        requests,
+        close: () =>
+          new Promise((done) => {
+            server.closeAllConnections();
+            server.close(done);
+          }),
+      });
+    }),
+  );
 }
 
 // Opens the page at url in the tab, or, where the tab's window cannot
@@ -70,9 +82,14 @@ export function serve(options) {
 export async function open(tab, url, framed) {
   if (framed) {
     const { origin, pathname, search } = new URL(url);
-    await tab.goto(`${origin}/frame.html?${framed.join('&')}&${encodeURIComponent(pathname + search)}`);
-    await waitFor(tab, "document.querySelector('iframe').contentDocument.getElementById('screen')",
-      'the page in its frame');
+    await tab.goto(
+      `${origin}/frame.html?${framed.join('&')}&${encodeURIComponent(pathname + search)}`,
+    );
+    await waitFor(
+      tab,
+      "document.querySelector('iframe').contentDocument.getElementById('screen')",
+      'the page in its frame',
+    );
     await tab.enterFrame();
   } else {
     await tab.goto(url);
@@ -84,17 +101,23 @@ export async function open(tab, url, framed) {
 
 export const failures = [];
 export function check(what, got, expected) {
-  const same = typeof expected === 'object' ? JSON.stringify(got) === JSON.stringify(expected)
-    : got === expected;
+  const same =
+    typeof expected === 'object'
+      ? JSON.stringify(got) === JSON.stringify(expected)
+      : got === expected;
   if (!same) {
-    failures.push(`${what}:\n  got      ${JSON.stringify(got)}\n  expected ${JSON.stringify(expected)}`);
+    failures.push(
+      `${what}:\n  got      ${JSON.stringify(got)}\n  expected ${JSON.stringify(expected)}`,
+    );
   }
 }
 
 export async function waitFor(tab, expression, what, ms = deadlineMs) {
   const deadline = Date.now() + ms;
   // A page still loading may not have the elements asked about yet.
-  while (!(await tab.evaluate(`(() => { try { return ${expression}; } catch { return false; } })()`))) {
+  while (
+    !(await tab.evaluate(`(() => { try { return ${expression}; } catch { return false; } })()`))
+  ) {
     if (Date.now() > deadline) throw new Error(`timed out after ${ms} ms waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
@@ -119,7 +142,10 @@ export const visible = (id) => `(() => { const e = document.getElementById('${id
 export function tableOf(screen) {
   const columns = [[], [], []];
   for (const row of screen.split('\n').slice(2, 11)) {
-    row.split('\t').slice(0, 3).forEach((cell, pile) => columns[pile].push(Number(cell)));
+    row
+      .split('\t')
+      .slice(0, 3)
+      .forEach((cell, pile) => columns[pile].push(Number(cell)));
   }
   return columns;
 }
@@ -133,30 +159,45 @@ export function player(tab) {
   let typed = '';
   const me = {
     // Everything the page was given, as the program reads it.
-    get typed() { return typed; },
+    get typed() {
+      return typed;
+    },
     // Waits until the program has taken what it was given and waits for
     // more, or has ended, and the page is ready for the next press; then
     // saves a screenshot of what is on the screen.
     async settle() {
       let before = null;
       for (;;) {
-        const now = await tab.evaluate(`JSON.stringify([${shownOutput}.length, ${text('help')}, ${text('note')},
+        const now =
+          await tab.evaluate(`JSON.stringify([${shownOutput}.length, ${text('help')}, ${text('note')},
           document.body.dataset.exitStatus])`);
         if (now === before) break;
         before = now;
         await new Promise((resolve) => setTimeout(resolve, 80));
       }
-      writeFileSync(path.join(given.outputDir, 'screenshots', `${given.engine}-${given.caseName}-${++shots}.png`),
-        await tab.screenshot());
+      writeFileSync(
+        path.join(
+          given.outputDir,
+          'screenshots',
+          `${given.engine}-${given.caseName}-${++shots}.png`,
+        ),
+        await tab.screenshot(),
+      );
     },
     // A person taps a new table's pile once they have looked for their
     // number in it: once the piles' rest has ended.  (Lines typed and
     // keys pressed are never held back, and wait for nothing.)
     async looked() {
-      await waitFor(tab, "!document.getElementById('pile1').hasAttribute('aria-disabled')", 'the piles\' rest to end');
+      await waitFor(
+        tab,
+        "!document.getElementById('pile1').hasAttribute('aria-disabled')",
+        "the piles' rest to end",
+      );
     },
     // What reached the page other than by typing: a button's line, a paste.
-    gave(text) { typed += text; },
+    gave(text) {
+      typed += text;
+    },
     async type(line) {
       await tab.press([...line]);
       typed += line;
@@ -168,19 +209,29 @@ export function player(tab) {
     },
     async line(answer) {
       await me.type(answer);
-      check(`the field holding ${JSON.stringify(answer)} before Enter`,
-        await tab.evaluate('document.getElementById("answer").value'), answer);
+      check(
+        `the field holding ${JSON.stringify(answer)} before Enter`,
+        await tab.evaluate('document.getElementById("answer").value'),
+        answer,
+      );
       await me.enter();
       if (answer.length < 100) {
-        check(`the echo of ${JSON.stringify(answer)}`, await tab.evaluate(`(() => { const echoes =
+        check(
+          `the echo of ${JSON.stringify(answer)}`,
+          await tab.evaluate(`(() => { const echoes =
           document.getElementById('screen').querySelectorAll('.typed');
-          return echoes.length ? echoes[echoes.length - 1].textContent : null; })()`), `${answer}\n`);
+          return echoes.length ? echoes[echoes.length - 1].textContent : null; })()`),
+          `${answer}\n`,
+        );
       }
       // Only the latest echo on view, the older ones hidden: the table
       // and the answers stay where they are.
-      check(`no more than one echo on view after ${JSON.stringify(answer.slice(0, 20))}`, await tab.evaluate(`[...document
+      check(
+        `no more than one echo on view after ${JSON.stringify(answer.slice(0, 20))}`,
+        await tab.evaluate(`[...document
         .getElementById('screen').lastChild.querySelectorAll('.typed')].filter((e) => e.offsetParent).length <= 1`),
-        true);
+        true,
+      );
     },
     // A line typed and sent, without waiting for the page to settle.
     async sendAtOnce(line) {
@@ -190,8 +241,12 @@ export function player(tab) {
     },
     // A tap the page must not count: nothing is given, and nothing waited for.
     async tapTooSoon(id) {
-      await tab.point('mouse', ...(await tab.evaluate(`(() => { const r = document.getElementById('${id}')
-        .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`)), 1);
+      await tab.point(
+        'mouse',
+        ...(await tab.evaluate(`(() => { const r = document.getElementById('${id}')
+        .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`)),
+        1,
+      );
     },
     async endOfInput() {
       await tab.press([keys.control, 'd']);
@@ -202,7 +257,10 @@ export function player(tab) {
     // element out of view is a failure, unless the case says the person
     // scrolls to it first (scroll: true), as with a finger.  The helper
     // never scrolls for the page.
-    async press(id, { kind = 'mouse', count = 1, sends = null, settle = true, scroll = false } = {}) {
+    async press(
+      id,
+      { kind = 'mouse', count = 1, sends = null, settle = true, scroll = false } = {},
+    ) {
       if (scroll) {
         await tab.evaluate(`(() => { const r = document.getElementById('${id}').getBoundingClientRect();
           if (r.top < 0 || r.bottom > innerHeight) scrollBy(0, r.top - innerHeight / 2); return true; })()`);
@@ -243,68 +301,120 @@ export function player(tab) {
   return me;
 }
 
-
 // The run on the screen now, against the native program's.
 export async function compare(tab, me, seconds, label) {
   await waitFor(tab, 'document.body.dataset.exitStatus !== undefined', `${label}'s end`);
   const expected = native(given.reference, me.typed, seconds);
   check(`${label}: the program's output`, await tab.evaluate(shownOutput), expected.output);
-  check(`${label}: the exit status`, Number(await tab.evaluate('document.body.dataset.exitStatus')),
-    expected.status);
-  check(`${label}: the field disabled and the pile buttons gone at the end`,
+  check(
+    `${label}: the exit status`,
+    Number(await tab.evaluate('document.body.dataset.exitStatus')),
+    expected.status,
+  );
+  check(
+    `${label}: the field disabled and the pile buttons gone at the end`,
     await tab.evaluate(`document.getElementById('answer').disabled &&
-      ['pile1', 'pile2', 'pile3', 'finish'].every((id) => document.getElementById(id).hidden)`), true);
+      ['pile1', 'pile2', 'pile3', 'finish'].every((id) => document.getElementById(id).hidden)`),
+    true,
+  );
   check(`${label}: Play again offered, with the focus`, await me.focused(), 'again');
 }
 
 // The help line and what a screen reader is told, at a question.
 export async function question(tab, k) {
   const screen = await tab.evaluate(onView);
-  check(`the screen on view at question ${k} begins with its table`, screen.startsWith('P1\tP2\tP3\n'), true);
-  check(`the help at question ${k}`, await tab.evaluate(text('help')),
-    `Question ${k} of 3: which pile holds your number? Tap it, or type 1, 2 or 3 and press Enter.`);
+  check(
+    `the screen on view at question ${k} begins with its table`,
+    screen.startsWith('P1\tP2\tP3\n'),
+    true,
+  );
+  check(
+    `the help at question ${k}`,
+    await tab.evaluate(text('help')),
+    `Question ${k} of 3: which pile holds your number? Tap it, or type 1, 2 or 3 and press Enter.`,
+  );
   const table = tableOf(screen);
   const piles = table.map((numbers, pile) => `Pile ${pile + 1}: ${numbers.join(', ')}.`);
   // A screen reader's table, which the screen hides from it: the piles
   // as column headers, under the question; and each pile's numbers said
   // by its button.
-  check(`the table a screen reader has at question ${k}`, await tab.evaluate(`(() => {
+  check(
+    `the table a screen reader has at question ${k}`,
+    await tab.evaluate(`(() => {
     const t = document.getElementById('piles-table');
     return { caption: t.caption && t.caption.textContent, heads: [...t.tHead.rows[0].cells].map((c) => c.textContent),
              scopes: [...t.tHead.rows[0].cells].map((c) => c.scope),
              rows: [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => Number(c.textContent))) }; })()`),
-    { caption: `Question ${k} of 3`, heads: ['Pile 1', 'Pile 2', 'Pile 3'], scopes: ['col', 'col', 'col'],
-      rows: table[0].map((_, row) => table.map((numbers) => numbers[row])) });
-  check(`what each pile button says of its numbers at question ${k}`, await tab.evaluate(`[1, 2, 3].map((n) =>
+    {
+      caption: `Question ${k} of 3`,
+      heads: ['Pile 1', 'Pile 2', 'Pile 3'],
+      scopes: ['col', 'col', 'col'],
+      rows: table[0].map((_, row) => table.map((numbers) => numbers[row])),
+    },
+  );
+  check(
+    `what each pile button says of its numbers at question ${k}`,
+    await tab.evaluate(`[1, 2, 3].map((n) =>
     document.getElementById(document.getElementById('pile' + n).getAttribute('aria-describedby')).textContent)`),
-    table.map((numbers) => numbers.join(', ')));
+    table.map((numbers) => numbers.join(', ')),
+  );
   // The same as the browser gives it to a screen reader, where the
   // engine shows its tree (Chromium): the table once, and the numbers
   // said in no more than one sentence besides.
   if (tab.accessibility) {
     const nodes = await tab.accessibility();
-    check(`the tables in the accessibility tree at question ${k}`, nodes.filter((n) => n.role === 'table').length, 1);
-    check(`its column headers at question ${k}`, nodes.filter((n) => n.role === 'columnheader').map((n) => n.name),
-      ['Pile 1', 'Pile 2', 'Pile 3']);
-    check(`the pile buttons in the accessibility tree at question ${k}`, nodes.filter((n) => n.role === 'button' &&
-      /^Pile [123]$/.test(n.name)).map((n) => n.description), table.map((numbers) => numbers.join(', ')));
-    check(`the sentences of the piles in the accessibility tree at question ${k}`,
-      nodes.filter((n) => n.role === 'StaticText' && n.name.includes('Pile 1: ')).length <= 1, true);
+    check(
+      `the tables in the accessibility tree at question ${k}`,
+      nodes.filter((n) => n.role === 'table').length,
+      1,
+    );
+    check(
+      `its column headers at question ${k}`,
+      nodes.filter((n) => n.role === 'columnheader').map((n) => n.name),
+      ['Pile 1', 'Pile 2', 'Pile 3'],
+    );
+    check(
+      `the pile buttons in the accessibility tree at question ${k}`,
+      nodes
+        .filter((n) => n.role === 'button' && /^Pile [123]$/.test(n.name))
+        .map((n) => n.description),
+      table.map((numbers) => numbers.join(', ')),
+    );
+    check(
+      `the sentences of the piles in the accessibility tree at question ${k}`,
+      nodes.filter((n) => n.role === 'StaticText' && n.name.includes('Pile 1: ')).length <= 1,
+      true,
+    );
   }
-  check(`what is announced of question ${k}`, await tab.evaluate(text('announce')),
+  check(
+    `what is announced of question ${k}`,
+    await tab.evaluate(text('announce')),
     `Question ${k} of 3. ${piles.join(' ')} Question ${k} of 3: which pile holds your number? ` +
-    'Tap it, or type 1, 2 or 3 and press Enter.');
-  check(`the screen hidden from a screen reader at question ${k}`,
-    await tab.evaluate('document.getElementById("screen").getAttribute("aria-hidden")'), 'true');
-  check(`no look back at question ${k}`,
-    await tab.evaluate('document.getElementById("look").hidden && document.getElementById("lookback").hidden'), true);
+      'Tap it, or type 1, 2 or 3 and press Enter.',
+  );
+  check(
+    `the screen hidden from a screen reader at question ${k}`,
+    await tab.evaluate('document.getElementById("screen").getAttribute("aria-hidden")'),
+    'true',
+  );
+  check(
+    `no look back at question ${k}`,
+    await tab.evaluate(
+      'document.getElementById("look").hidden && document.getElementById("lookback").hidden',
+    ),
+    true,
+  );
   return tableOf(screen);
 }
 
 // The number on the closing screen.
 export async function named(tab) {
   const screen = await tab.evaluate(onView);
-  check('the screen on view at the end begins with its heading', screen.startsWith(' Your number is :'), true);
+  check(
+    'the screen on view at the end begins with its heading',
+    screen.startsWith(' Your number is :'),
+    true,
+  );
   return Number(/[0-9]+/.exec(screen));
 }
 

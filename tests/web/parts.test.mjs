@@ -29,8 +29,21 @@ test('an echo is the line as sent up to 80 characters, else its start, its end a
 test('a point across the table belongs to the pile whose numbers are nearer', () => {
   // Numbers' middles 80 px apart: each column reaches 40 px to either side.
   const centres = [40, 120, 200];
-  for (const [x, pile] of [[-0.1, 0], [0, 1], [16, 1], [64, 1], [79.9, 1], [80, 2], [96, 2], [144, 2],
-                           [159.9, 2], [160, 3], [224, 3], [239.9, 3], [240, 0]]) {
+  for (const [x, pile] of [
+    [-0.1, 0],
+    [0, 1],
+    [16, 1],
+    [64, 1],
+    [79.9, 1],
+    [80, 2],
+    [96, 2],
+    [144, 2],
+    [159.9, 2],
+    [160, 3],
+    [224, 3],
+    [239.9, 3],
+    [240, 0],
+  ]) {
     assert.equal(terminal.pileAt(x, centres), pile, `x = ${x}`);
   }
   assert.equal(terminal.pileAt(50, []), 0, 'no table drawn');
@@ -42,18 +55,27 @@ test('a point across the table belongs to the pile whose numbers are nearer', ()
 const lineAt = (n, round) => (size) => n * (round ? Math.round(0.6 * size) : 0.6 * size);
 
 test('the text across is the largest that fits the room, tried no more than four times', () => {
-  for (const [room, start, round] of [[300, 22.4, false], [200, 22.4, false], [120, 22.4, true],
-                                      [600, 22.4, true], [40, 44.8, false], [14.4, 22.4, false]]) {
+  for (const [room, start, round] of [
+    [300, 22.4, false],
+    [200, 22.4, false],
+    [120, 22.4, true],
+    [600, 22.4, true],
+    [40, 44.8, false],
+    [14.4, 22.4, false],
+  ]) {
     let tries = 0;
     const measure = lineAt(24, round);
-    const size = fit.widthSize(start, room, (tried) => { tries++; return measure(tried); });
+    const size = fit.widthSize(start, room, (tried) => {
+      tries++;
+      return measure(tried);
+    });
     assert.ok(tries <= 4, `room ${room}: ${tries} tries`);
     assert.ok(size <= start, `room ${room}: ${size} px, no larger than ${start}`);
     if (measure(start) <= room) {
       assert.equal(size, start, `room ${room}: the start size fits`);
     } else {
       assert.ok(measure(size) <= room, `room ${room}: ${size} px fits`);
-      assert.ok(size >= 0.95 * room / 24 / 0.6 - 1, `room ${room}: ${size} px, not much under`);
+      assert.ok(size >= (0.95 * room) / 24 / 0.6 - 1, `room ${room}: ${size} px, not much under`);
     }
   }
 });
@@ -61,8 +83,13 @@ test('the text across is the largest that fits the room, tried no more than four
 test('the text down is the largest that fits the window, no smaller than the least asked', () => {
   // A screen of 11 lines of 1.2 times the size, a tail that keeps its own
   // height, and a window with so much room.
-  for (const [tall, kept, size, least] of [[400, 0, 22.4, 12], [200, 30, 22.4, 12], [100, 0, 22.4, 12],
-                                           [150, 40, 30, 16.8], [1000, 20, 22.4, 12]]) {
+  for (const [tall, kept, size, least] of [
+    [400, 0, 22.4, 12],
+    [200, 30, 22.4, 12],
+    [100, 0, 22.4, 12],
+    [150, 40, 30, 16.8],
+    [1000, 20, 22.4, 12],
+  ]) {
     const heights = [];
     const got = fit.heightSize(size, least, (tried) => {
       heights.push(tried);
@@ -78,7 +105,7 @@ test('the text down is the largest that fits the window, no smaller than the lea
   assert.equal(fit.lowest([120.5, 300, 0, 299.9]), 300);
 });
 
-test('the arrow keys move the look back\'s focus to the cell beside, and stop at the edges', () => {
+test("the arrow keys move the look back's focus to the cell beside, and stop at the edges", () => {
   for (const [at, key, to] of [
     [{ row: 4, pile: 1 }, 'ArrowUp', { row: 3, pile: 1 }],
     [{ row: 4, pile: 1 }, 'ArrowDown', { row: 5, pile: 1 }],

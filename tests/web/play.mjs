@@ -12,7 +12,8 @@ import { pathToFileURL } from 'node:url';
 import { launch } from './browsers.mjs';
 import { check, failures, given, open, player, serve } from './harness.mjs';
 
-const [engine, topic, page, reference, binary, outputDir, axe, miniBrowser, xvfb, ...names] = process.argv.slice(2);
+const [engine, topic, page, reference, binary, outputDir, axe, miniBrowser, xvfb, ...names] =
+  process.argv.slice(2);
 Object.assign(given, { engine, page, reference, outputDir, axe });
 const { cases } = await import(`./cases/${topic}.mjs`);
 
@@ -25,12 +26,16 @@ async function playCase(tab, name, chosen) {
     const { width, height, scale, phone } = chosen.window;
     const size = await tab.resize(width, height, { scale, phone });
     const framed = size && (size[0] !== width || size[1] !== height) ? [width, height] : null;
-    if (framed) console.log(`the window's page cannot be ${width}x${height}: played in a frame of that size`);
+    if (framed)
+      console.log(`the window's page cannot be ${width}x${height}: played in a frame of that size`);
     await open(tab, chosen.fromDisk ? pathToFileURL(path.resolve(page)).href : server.url, framed);
     if (!chosen.noWasm) {
       const first = await tab.evaluate("performance.getEntriesByName('first-screen')[0].startTime");
       console.log(`first screen ${Math.round(first)} ms after the page began to load`);
-      writeFileSync(path.join(outputDir, `first-screen-${engine}-${name}.ms`), `${Math.round(first)}\n`);
+      writeFileSync(
+        path.join(outputDir, `first-screen-${engine}-${name}.ms`),
+        `${Math.round(first)}\n`,
+      );
     }
     const me = player(tab);
     try {
@@ -42,10 +47,18 @@ async function playCase(tab, name, chosen) {
       const thrown = await tab.evaluate('window.problemsForTest || []').catch(() => []);
       check('exceptions in the page', [...tab.problems, ...thrown].join('\n'), '');
     }
-    check('what the page asked the server for', server.requests, [...new Set(server.requests)]
-      .filter((url) => url.startsWith('/pile_trick.html')));
-    check('the icon, in the page itself', await tab.evaluate(
-      "document.querySelector('link[rel~=icon]').href.startsWith('data:image/')"), true);
+    check(
+      'what the page asked the server for',
+      server.requests,
+      [...new Set(server.requests)].filter((url) => url.startsWith('/pile_trick.html')),
+    );
+    check(
+      'the icon, in the page itself',
+      await tab.evaluate(
+        "document.querySelector('link[rel~=icon]').href.startsWith('data:image/')",
+      ),
+      true,
+    );
   } finally {
     await server.close();
   }
@@ -53,7 +66,8 @@ async function playCase(tab, name, chosen) {
 
 // The cases asked for, in order, each found in the topic's file.
 const chosen = names.map((name) => {
-  if (!cases[name]) throw new Error(`no case ${name} in cases/${topic}.mjs; its cases: ${Object.keys(cases)}`);
+  if (!cases[name])
+    throw new Error(`no case ${name} in cases/${topic}.mjs; its cases: ${Object.keys(cases)}`);
   return [name, cases[name]];
 });
 mkdirSync(path.join(outputDir, 'screenshots'), { recursive: true });
@@ -73,8 +87,14 @@ for (const [name, found] of chosen) {
       tab = null;
     }
     if (!tab) {
-      tab = await launch(engine, binary, { outputDir, name: `${engine}-${topic}`, dark: found.dark,
-                                           still: found.still, miniBrowser, xvfb });
+      tab = await launch(engine, binary, {
+        outputDir,
+        name: `${engine}-${topic}`,
+        dark: found.dark,
+        still: found.still,
+        miniBrowser,
+        xvfb,
+      });
       settings = wanted;
     }
     await playCase(tab, name, found);
@@ -93,6 +113,8 @@ for (const [name, found] of chosen) {
 }
 await tab?.close();
 if (failed.length > 0) {
-  console.error(`${engine} ${topic}: ${failed.length} of ${chosen.length} cases failed: ${failed.join(' ')}`);
+  console.error(
+    `${engine} ${topic}: ${failed.length} of ${chosen.length} cases failed: ${failed.join(' ')}`,
+  );
   process.exit(1);
 }

@@ -14,8 +14,13 @@ import * as programs from '../../web/program.js';
 import * as lessons from '../../web/lesson.js';
 import { native as printedBy } from './native.mjs';
 const { PILE_TRICK_PAGE: page, PILE_TRICK_REFERENCE: reference } = process.env;
-assert.ok(page && reference, 'PILE_TRICK_PAGE names the built page, PILE_TRICK_REFERENCE the reference program');
-const glue = /<script>\s*(var createPileTrick[\s\S]*?)<\/script>/.exec(readFileSync(page, 'utf8'))[1];
+assert.ok(
+  page && reference,
+  'PILE_TRICK_PAGE names the built page, PILE_TRICK_REFERENCE the reference program',
+);
+const glue = /<script>\s*(var createPileTrick[\s\S]*?)<\/script>/.exec(
+  readFileSync(page, 'utf8'),
+)[1];
 const clock = 1767225600;
 
 // What the native program prints for this input at the clock's second.
@@ -26,26 +31,55 @@ const native = (input, seconds = clock) => printedBy(reference, input, seconds);
 // moves; given, every read's bytes and room.
 async function game(seconds = clock, last = undefined) {
   class Frozen extends Date {
-    constructor(...time) { super(...(time.length ? time : [seconds * 1000])); }
-    static now() { return seconds * 1000; }
+    constructor(...time) {
+      super(...(time.length ? time : [seconds * 1000]));
+    }
+    static now() {
+      return seconds * 1000;
+    }
   }
-  const context = vm.createContext({ WebAssembly, atob, TextDecoder, TextEncoder, setTimeout, clearTimeout,
-                                     console, Date: Frozen, performance });
+  const context = vm.createContext({
+    WebAssembly,
+    atob,
+    TextDecoder,
+    TextEncoder,
+    setTimeout,
+    clearTimeout,
+    console,
+    Date: Frozen,
+    performance,
+  });
   vm.runInContext(`${glue}; this.createPileTrick = createPileTrick;`, context);
   const run = runs.create(last);
   const me = { run, now: 0, given: [] };
   // The program as the page runs it (web/program.js), each read's bytes
   // kept on their way.
-  const create = (module) => context.createPileTrick({ ...module, readInput(room, give) {
-    module.readInput(room, (bytes) => { me.given.push({ bytes, room }); give(bytes); });
-  } });
-  programs.start(create, run, { now: () => me.now, wrote() {}, waits() {}, ended() {}, failed() {} });
+  const create = (module) =>
+    context.createPileTrick({
+      ...module,
+      readInput(room, give) {
+        module.readInput(room, (bytes) => {
+          me.given.push({ bytes, room });
+          give(bytes);
+        });
+      },
+    });
+  programs.start(create, run, {
+    now: () => me.now,
+    wrote() {},
+    waits() {},
+    ended() {},
+    failed() {},
+  });
   // Until the program waits for input again, or has ended.
   me.settle = async () => {
     while (!run.give && run.status === null) await new Promise((resolve) => setTimeout(resolve, 0));
     return runs.view(run, me.now);
   };
-  me.send = async (text) => { runs.send(run, text); return me.settle(); };
+  me.send = async (text) => {
+    runs.send(run, text);
+    return me.settle();
+  };
   // A tap at ms on the page's clock (or a key, as how says), its line
   // sent as the page sends it, nothing if it did not count: whether it
   // answered.
@@ -55,12 +89,16 @@ async function game(seconds = clock, last = undefined) {
     await me.send(line);
     return line !== '';
   };
-  me.typed = () => Buffer.concat(me.given.filter(({ bytes }) => bytes).map(({ bytes }) => bytes)).toString('latin1');
+  me.typed = () =>
+    Buffer.concat(me.given.filter(({ bytes }) => bytes).map(({ bytes }) => bytes)).toString(
+      'latin1',
+    );
   await me.settle();
   return me;
 }
 
-const askedAt = (k) => `Question ${k} of 3: which pile holds your number? Tap it, or type 1, 2 or 3 and press Enter.`;
+const askedAt = (k) =>
+  `Question ${k} of 3: which pile holds your number? Tap it, or type 1, 2 or 3 and press Enter.`;
 const ordinals = ['first', 'second', 'third'];
 
 test('a spectator who taps the pile of each number is named it, and the page follows the game', async () => {
@@ -78,32 +116,56 @@ test('a spectator who taps the pile of each number is named it, and the page fol
       // row, in its pile's column.
       const line = me.run.output.slice(shown.screen.start).split('\n')[2 + rows];
       assert.equal(Number(line.split('\t')[pile - 1]), number, `number ${number} at question ${k}`);
-      assert.match(shown.spoken, new RegExp(`^Question ${k} of 3\\. .*Pile ${pile}: ([0-9]+, )*${number}[,.]`));
+      assert.match(
+        shown.spoken,
+        new RegExp(`^Question ${k} of 3\\. .*Pile ${pile}: ([0-9]+, )*${number}[,.]`),
+      );
       tapped.push(pile);
       assert.equal(await me.tap(pile, me.run.restUntil), true);
     }
     const shown = runs.view(me.run, me.now);
     assert.equal(shown.screen.kind, 'closing');
     assert.equal(shown.reveal, number, 'the number named, large');
-    assert.deepEqual([shown.piles, shown.finish, shown.look, shown.again], [false, true, true, true]);
+    assert.deepEqual(
+      [shown.piles, shown.finish, shown.look, shown.again],
+      [false, true, true, true],
+    );
     runs.verdict(me.run, true);
-    assert.equal(runs.view(me.run, me.now).verdict, 'Ta-da! The piles never lie. Play again, and think of another number.');
+    assert.equal(
+      runs.view(me.run, me.now).verdict,
+      'Ta-da! The piles never lie. Play again, and think of another number.',
+    );
     assert.equal(runs.view(me.run, me.now).looking, '', 'Yes leaves the look back closed');
     const back = runs.lookBack(me.run);
-    assert.deepEqual(back.tables.map((table) => table.answered), tapped);
+    assert.deepEqual(
+      back.tables.map((table) => table.answered),
+      tapped,
+    );
     // How did I know?: 9, then 3 of them, then 1, the number thought of,
     // each in the pile answered at its question.
     const steps = lessons.steps(back);
-    assert.deepEqual(steps.map((step) => step.possible.length), [9, 3, 1], `number ${number}`);
+    assert.deepEqual(
+      steps.map((step) => step.possible.length),
+      [9, 3, 1],
+      `number ${number}`,
+    );
     steps.forEach((step, k) => {
-      assert.ok(step.possible.every((n) => step.table[tapped[k] - 1].includes(n)), `number ${number}, step ${k + 1}`);
+      assert.ok(
+        step.possible.every((n) => step.table[tapped[k] - 1].includes(n)),
+        `number ${number}, step ${k + 1}`,
+      );
       assert.ok(k === 0 || step.possible.every((n) => steps[k - 1].possible.includes(n)));
     });
     assert.deepEqual(steps[2].possible, [number]);
-    assert.equal(steps[2].says, `Of those 3, the one in pile ${tapped[2]}, the pile you answered, is your number: ` +
-                                `${number}.`);
-    assert.deepEqual(back.tables.map((table) => table.caption),
-      tapped.map((pile, k) => `The ${ordinals[k]} question: you answered pile ${pile}`));
+    assert.equal(
+      steps[2].says,
+      `Of those 3, the one in pile ${tapped[2]}, the pile you answered, is your number: ` +
+        `${number}.`,
+    );
+    assert.deepEqual(
+      back.tables.map((table) => table.caption),
+      tapped.map((pile, k) => `The ${ordinals[k]} question: you answered pile ${pile}`),
+    );
     await me.send('q\n');
     assert.equal(me.run.output, native(me.typed(), clock + number).output);
     assert.equal(me.run.status, 0);
@@ -117,8 +179,14 @@ test('answers typed ahead are each given once, and the question is counted from 
   assert.equal(shown.help, askedAt(3));
   shown = await me.send('2\n');
   const tables = me.run.read.slice(0, 3).map((screen) => screen.table);
-  assert.ok([1, 3, 2].every((pile, k) => tables[k][pile - 1].includes(shown.reveal)), 'the one number all three share');
-  assert.deepEqual(runs.lookBack(me.run).tables.map((table) => table.answered), [1, 3, 2]);
+  assert.ok(
+    [1, 3, 2].every((pile, k) => tables[k][pile - 1].includes(shown.reveal)),
+    'the one number all three share',
+  );
+  assert.deepEqual(
+    runs.lookBack(me.run).tables.map((table) => table.answered),
+    [1, 3, 2],
+  );
   await me.send('q\n');
   assert.equal(me.typed(), '1 3\n2\nq\n');
   assert.equal(me.run.output, native(me.typed()).output);
@@ -141,9 +209,15 @@ test('an answer that does not count leaves its question, says so, and rests no t
   assert.equal(runs.view(me.run, me.now).note, '', 'a new table, a new start');
   await me.send('2\n');
   let shown = await me.send('2\n');
-  assert.equal(shown.help, 'To finish, press Finish, or type a number or a letter, then press Enter.');
+  assert.equal(
+    shown.help,
+    'To finish, press Finish, or type a number or a letter, then press Enter.',
+  );
   shown = await me.send('\n');
-  assert.equal(shown.help, 'To finish, press Finish, or type a number or a letter, then press Enter.');
+  assert.equal(
+    shown.help,
+    'To finish, press Finish, or type a number or a letter, then press Enter.',
+  );
   assert.equal(shown.note, 'An empty line does not finish: type a letter, or press Finish.');
   assert.equal(shown.reveal, runs.view(me.run, 0).screen.number);
   await me.send('q\n');
@@ -183,11 +257,22 @@ test('the input ending at any moment ends the run as it ends the program', async
     if (before) await me.send(before);
     runs.endInput(me.run);
     const shown = await me.settle();
-    assert.deepEqual({ output: me.run.output, status: me.run.status }, native(before), JSON.stringify(before));
+    assert.deepEqual(
+      { output: me.run.output, status: me.run.status },
+      native(before),
+      JSON.stringify(before),
+    );
     const closing = shown.screen.kind === 'closing';
-    assert.equal(shown.help, closing ? 'The trick is over. Play again for a new table, or see where your number was.'
-      : 'The trick is over. Play again for a new table.');
-    assert.deepEqual([shown.piles, shown.finish, shown.again, shown.resting], [false, false, true, false]);
+    assert.equal(
+      shown.help,
+      closing
+        ? 'The trick is over. Play again for a new table, or see where your number was.'
+        : 'The trick is over. Play again for a new table.',
+    );
+    assert.deepEqual(
+      [shown.piles, shown.finish, shown.again, shown.resting],
+      [false, false, true, false],
+    );
     assert.equal(runs.takes(me.run), false);
     assert.equal(shown.takes, false, 'the page types nothing more');
     runs.send(me.run, '1\n');
@@ -206,15 +291,16 @@ test('a 4 MB paste reaches the program byte for byte, each read no more than its
   assert.deepEqual({ output: me.run.output, status: me.run.status }, native(paste));
 });
 
-test('the look back says at which question a number\'s pile was not the one answered', async () => {
+test("the look back says at which question a number's pile was not the one answered", async () => {
   const me = await game();
   // Thinking of the first table's first number, with the second answer
   // naming a pile that does not hold it.
   const thought = runs.view(me.run, 0).screen.table[0][0];
-  const pileOf = (shown) => shown.screen.table.findIndex((numbers) => numbers.includes(thought)) + 1;
+  const pileOf = (shown) =>
+    shown.screen.table.findIndex((numbers) => numbers.includes(thought)) + 1;
   const piles = [1];
   await me.send('1\n');
-  const wrong = pileOf(runs.view(me.run, 0)) % 3 + 1;
+  const wrong = (pileOf(runs.view(me.run, 0)) % 3) + 1;
   piles.push(wrong);
   await me.send(`${wrong}\n`);
   piles.push(pileOf(runs.view(me.run, 0)));
@@ -225,23 +311,40 @@ test('the look back says at which question a number\'s pile was not the one answ
   assert.equal(verdict.looking, '');
   runs.verdict(me.run, false);
   verdict = runs.view(me.run, 0);
-  assert.equal(verdict.verdict, 'Then one answer must have named another pile: that happens! ' +
-                               'Below is where your number was, and which answer missed it.');
+  assert.equal(
+    verdict.verdict,
+    'Then one answer must have named another pile: that happens! ' +
+      'Below is where your number was, and which answer missed it.',
+  );
   assert.notEqual(verdict.looking, '', 'No leads to the look back');
   assert.equal(runs.lookBack(me.run).mineSays, '', 'no number of theirs said yet');
   runs.lookFor(me.run, thought, { table: 1, row: 0, pile: 0 });
   const back = runs.lookBack(me.run);
   assert.deepEqual(back.tapped, { table: 1, row: 0, pile: 0 });
-  assert.deepEqual(back.tables.map((table) => table.answered), piles);
+  assert.deepEqual(
+    back.tables.map((table) => table.answered),
+    piles,
+  );
   const was = back.tables[1].table.findIndex((numbers) => numbers.includes(thought)) + 1;
-  assert.match(back.mineSays, new RegExp(`^So that is why: (.*; )?at the second question your number, ${thought}, ` +
-                                         `was in pile ${was}, but the answer was pile ${wrong}[;.]`));
+  assert.match(
+    back.mineSays,
+    new RegExp(
+      `^So that is why: (.*; )?at the second question your number, ${thought}, ` +
+        `was in pile ${was}, but the answer was pile ${wrong}[;.]`,
+    ),
+  );
   assert.doesNotMatch(back.mineSays, /at the first question/);
-  assert.equal(back.says, `The trick named ${named}. It was in every pile you answered: ` +
-                          piles.map((pile, k) => `pile ${pile} at the ${ordinals[k]} question`).join(', ') + '.');
-  for (const [mine, says] of [[named, `Yes: ${named} is the number the trick named.`],
-                              [28, 'Your number is one of 1 to 27, on the tables above.'],
-                              [0, 'Your number is one of 1 to 27, on the tables above.']]) {
+  assert.equal(
+    back.says,
+    `The trick named ${named}. It was in every pile you answered: ` +
+      piles.map((pile, k) => `pile ${pile} at the ${ordinals[k]} question`).join(', ') +
+      '.',
+  );
+  for (const [mine, says] of [
+    [named, `Yes: ${named} is the number the trick named.`],
+    [28, 'Your number is one of 1 to 27, on the tables above.'],
+    [0, 'Your number is one of 1 to 27, on the tables above.'],
+  ]) {
     runs.lookFor(me.run, mine);
     assert.equal(runs.lookBack(me.run).mineSays, says, String(mine));
     assert.equal(runs.lookBack(me.run).tapped, null);
@@ -262,7 +365,11 @@ test('the focus goes where the next answer comes from, and a new table is announ
   let shown = runs.view(me.run, me.now);
   assert.equal(shown.focus, 'field');
   assert.equal(shown.announce, `${shown.spoken} ${askedAt(1)}`, 'the first table, with its help');
-  for (const [how, focus] of [['pointer', 'field'], ['key', 'piles'], ['click', 'piles']]) {
+  for (const [how, focus] of [
+    ['pointer', 'field'],
+    ['key', 'piles'],
+    ['click', 'piles'],
+  ]) {
     const k = runs.view(me.run, me.now).screen.question;
     assert.equal(await me.tap(1, me.now + 5000, how), true, how);
     shown = runs.view(me.run, me.now);
@@ -270,21 +377,32 @@ test('the focus goes where the next answer comes from, and a new table is announ
   }
   shown = runs.view(me.run, me.now);
   assert.equal(shown.screen.kind, 'closing');
-  assert.equal(shown.announce, `An elephant with your number, ${shown.reveal}. Is this your number? ${shown.help}`);
+  assert.equal(
+    shown.announce,
+    `An elephant with your number, ${shown.reveal}. Is this your number? ${shown.help}`,
+  );
   await me.send('\n');
-  assert.equal(runs.view(me.run, me.now).announce, runs.view(me.run, me.now).help,
-    'an answer that did not count: the help alone');
+  assert.equal(
+    runs.view(me.run, me.now).announce,
+    runs.view(me.run, me.now).help,
+    'an answer that did not count: the help alone',
+  );
   runs.input(me.run, 'touch');
   assert.equal(runs.view(me.run, me.now).focus, '');
   await me.send('q\n');
   assert.equal(runs.view(me.run, me.now).focus, 'again');
-  assert.equal(runs.view(me.run, me.now).announce, 'The trick is over. Play again for a new table, or see ' +
-                                                   'where your number was.');
+  assert.equal(
+    runs.view(me.run, me.now).announce,
+    'The trick is over. Play again for a new table, or see ' + 'where your number was.',
+  );
   // A new question announced: its piles, each with its nine numbers.
   const next = await game();
   await next.send('2\n');
   shown = runs.view(next.run, next.now);
-  assert.match(shown.announce, /^Question 2 of 3\. Pile 1: ([0-9]+, ){8}[0-9]+\. Pile 2: .* Pile 3: .*\. Question 2 of 3:/);
+  assert.match(
+    shown.announce,
+    /^Question 2 of 3\. Pile 1: ([0-9]+, ){8}[0-9]+\. Pile 2: .* Pile 3: .*\. Question 2 of 3:/,
+  );
 });
 
 test('a key held down answers once, and the click a key brings is no second answer', async () => {
@@ -310,11 +428,17 @@ test('the word for a tap too soon goes with its table, however the next came', a
   await me.send('1\n');
   assert.equal(runs.view(me.run, 300).note, '', 'gone with a typed answer');
   assert.equal(await me.tap(1, 400), false, 'the new table rests the piles afresh');
-  assert.equal(runs.view(me.run, 1299).note, 'Not yet: look for your number in the new table, then tap its pile.');
+  assert.equal(
+    runs.view(me.run, 1299).note,
+    'Not yet: look for your number in the new table, then tap its pile.',
+  );
   assert.equal(runs.view(me.run, 1300).note, '', 'gone once taps count again');
   await me.send('x\n');
-  assert.equal(runs.view(me.run, 400).note, 'That did not count: only 1, 2 or 3, the pile of your number.',
-    'an answer that did not count brings no new table, and says so');
+  assert.equal(
+    runs.view(me.run, 400).note,
+    'That did not count: only 1, 2 or 3, the pile of your number.',
+    'an answer that did not count brings no new table, and says so',
+  );
 });
 
 test('the class view takes the focus to the game, whatever answered last', async () => {
@@ -345,10 +469,17 @@ test('Play again ends a run that still reads, and the next starts fresh, keeping
   assert.equal(runs.again(me.run), '', 'a run that has ended: the next starts now');
   const next = await game(clock + 1, me.run);
   const shown = runs.view(next.run, next.now);
-  assert.deepEqual([shown.board, shown.boardLabel, shown.focus], [true, 'Leave the class view', '']);
+  assert.deepEqual(
+    [shown.board, shown.boardLabel, shown.focus],
+    [true, 'Leave the class view', ''],
+  );
   await next.send('1\n1\n1\n');
   const reveal = runs.view(next.run, next.now);
-  assert.deepEqual([reveal.cheers, reveal.verdict, reveal.looking], [0, '', ''], 'no Yes said in this run yet');
+  assert.deepEqual(
+    [reveal.cheers, reveal.verdict, reveal.looking],
+    [0, '', ''],
+    'no Yes said in this run yet',
+  );
   await next.send('q\n');
   assert.equal(runs.ended(next.run, 0), false, 'Finish ends, and nothing starts');
   assert.equal(runs.create(undefined, true).touch, true, 'a touch screen, for a first run');
@@ -389,14 +520,27 @@ test('a number typed at the look back is a number of digits, and every one of 1 
   const tables = runs.lookBack(me.run).tables;
   const other = named === 1 ? 2 : 1;
   const outside = 'Your number is one of 1 to 27, on the tables above.';
-  for (const [typed, mine] of [['1', 1], [' 27 ', 27], [String(named), named], ['0x1A', 0], ['1e1', 0],
-                               ['-3', 0], ['', 0], ['seven', 0], ['28', 28], ['007', 7]]) {
+  for (const [typed, mine] of [
+    ['1', 1],
+    [' 27 ', 27],
+    [String(named), named],
+    ['0x1A', 0],
+    ['1e1', 0],
+    ['-3', 0],
+    ['', 0],
+    ['seven', 0],
+    ['28', 28],
+    ['007', 7],
+  ]) {
     runs.lookFor(me.run, typed);
     const back = runs.lookBack(me.run);
     assert.equal(back.mine, mine, JSON.stringify(typed));
-    const says = mine === named ? `Yes: ${named} is the number the trick named.`
-      : mine >= 1 && mine <= 27 ? /^So that is why: at the .* question your number, [0-9]+, was in pile [123], /
-      : outside;
+    const says =
+      mine === named
+        ? `Yes: ${named} is the number the trick named.`
+        : mine >= 1 && mine <= 27
+          ? /^So that is why: at the .* question your number, [0-9]+, was in pile [123], /
+          : outside;
     if (typeof says === 'string') assert.equal(back.mineSays, says, JSON.stringify(typed));
     else assert.match(back.mineSays, says, JSON.stringify(typed));
   }
@@ -409,12 +553,19 @@ test('a number typed at the look back is a number of digits, and every one of 1 
 });
 
 test('a program that cannot start says why, and nothing waits on the piles', () => {
-  assert.equal(runs.canStart(runs.create(), { WebAssembly: {} }), true, 'a browser with WebAssembly');
+  assert.equal(
+    runs.canStart(runs.create(), { WebAssembly: {} }),
+    true,
+    'a browser with WebAssembly',
+  );
   const run = runs.create();
   assert.equal(runs.canStart(run, {}), false, 'a browser without it');
   const shown = runs.view(run, 0);
-  assert.equal(shown.help, 'The trick cannot start in this browser (it has no WebAssembly). ' +
-                           'Try another browser, or a newer one.');
+  assert.equal(
+    shown.help,
+    'The trick cannot start in this browser (it has no WebAssembly). ' +
+      'Try another browser, or a newer one.',
+  );
   assert.deepEqual([shown.failed, shown.typing, shown.resting], [true, false, false]);
 });
 
@@ -422,36 +573,57 @@ test('after Yes the reveal calms down, and the lesson opens and moves a step at 
   const me = await game();
   await me.send('3\n1\n2\n');
   let shown = runs.view(me.run, me.now);
-  assert.deepEqual([shown.teach, shown.settled, shown.look, shown.lesson], [false, false, true, -1]);
+  assert.deepEqual(
+    [shown.teach, shown.settled, shown.look, shown.lesson],
+    [false, false, true, -1],
+  );
   runs.verdict(me.run, true);
   shown = runs.view(me.run, me.now);
   // One short line, and the three ways on: Play again, How did I know?,
   // Finish; nothing more to answer.
-  assert.deepEqual([shown.settled, shown.again, shown.teach, shown.finish, shown.look], [true, true, true, true, false]);
+  assert.deepEqual(
+    [shown.settled, shown.again, shown.teach, shown.finish, shown.look],
+    [true, true, true, true, false],
+  );
   // Opened at the first step, then Next and Back, no further than the
   // first and the last (why it works): whether each can move on is said.
   runs.teach(me.run);
   shown = runs.view(me.run, me.now);
   assert.deepEqual([shown.lesson, shown.lessonBack, shown.lessonNext], [0, false, true], 'opened');
-  for (const [by, step, back, next] of [[1, 1, true, true], [1, 2, true, true], [1, 3, true, false],
-                                        [1, 3, true, false], [-1, 2, true, true], [-1, 1, true, true],
-                                        [-1, 0, false, true], [-1, 0, false, true]]) {
+  for (const [by, step, back, next] of [
+    [1, 1, true, true],
+    [1, 2, true, true],
+    [1, 3, true, false],
+    [1, 3, true, false],
+    [-1, 2, true, true],
+    [-1, 1, true, true],
+    [-1, 0, false, true],
+    [-1, 0, false, true],
+  ]) {
     runs.turnLesson(me.run, by);
     shown = runs.view(me.run, me.now);
-    assert.deepEqual([shown.lesson, shown.lessonBack, shown.lessonNext], [step, back, next], `to step ${step}`);
+    assert.deepEqual(
+      [shown.lesson, shown.lessonBack, shown.lessonNext],
+      [step, back, next],
+      `to step ${step}`,
+    );
   }
   // A game whose second answer missed: the lesson explains the answers
   // given, and ends at the number named.
   const wrong = await game(clock + 9);
   const thought = runs.view(wrong.run, 0).screen.table[0][0];
   await wrong.send('1\n');
-  const was = runs.view(wrong.run, 0).screen.table.findIndex((numbers) => numbers.includes(thought)) + 1;
-  await wrong.send(`${was % 3 + 1}\n1\n`);
+  const was =
+    runs.view(wrong.run, 0).screen.table.findIndex((numbers) => numbers.includes(thought)) + 1;
+  await wrong.send(`${(was % 3) + 1}\n1\n`);
   assert.equal(runs.view(wrong.run, 0).screen.kind, 'closing');
   runs.verdict(wrong.run, false);
   assert.deepEqual([runs.view(wrong.run, 0).teach, runs.view(wrong.run, 0).settled], [true, false]);
   const steps = lessons.steps(runs.lookBack(wrong.run));
-  assert.deepEqual(steps.map((step) => step.possible.length), [9, 3, 1]);
+  assert.deepEqual(
+    steps.map((step) => step.possible.length),
+    [9, 3, 1],
+  );
   assert.deepEqual(steps[2].possible, [runs.view(wrong.run, 0).reveal]);
   await me.send('q\n');
   await wrong.send('q\n');

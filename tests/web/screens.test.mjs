@@ -19,7 +19,11 @@ const printed = (input, clock) => native(reference, input, clock).output;
 // The table as the screen's own lines show it, read apart from the
 // reader: the nine lines under the rule, three numbers each.
 function linesOf(output, start) {
-  const rows = output.slice(start).split('\n').slice(2, 11).map((line) => line.split('\t').slice(0, 3).map(Number));
+  const rows = output
+    .slice(start)
+    .split('\n')
+    .slice(2, 11)
+    .map((line) => line.split('\t').slice(0, 3).map(Number));
   return [0, 1, 2].map((pile) => rows.map((cells) => cells[pile]));
 }
 
@@ -34,8 +38,16 @@ function spectator(number, clock) {
     let output = '';
     const stuck = setTimeout(() => {
       child.kill();
-      reject(new Error(`number ${number}: the game waits, and the reader saw ` +
-                       JSON.stringify(screens.read(output).map(({ kind, question, number }) => ({ kind, question, number })))));
+      reject(
+        new Error(
+          `number ${number}: the game waits, and the reader saw ` +
+            JSON.stringify(
+              screens
+                .read(output)
+                .map(({ kind, question, number }) => ({ kind, question, number })),
+            ),
+        ),
+      );
     }, 10000);
     let answers = 0;
     child.stdout.setEncoding('utf8');
@@ -43,8 +55,13 @@ function spectator(number, clock) {
       output += text;
       const read = screens.read(output);
       const last = read[read.length - 1];
-      if (last && last.kind === 'question' && last.table && last.question > answers &&
-          output.endsWith('type 3 and press ENTER\n\n')) {
+      if (
+        last &&
+        last.kind === 'question' &&
+        last.table &&
+        last.question > answers &&
+        output.endsWith('type 3 and press ENTER\n\n')
+      ) {
         answers = last.question;
         child.stdin.write(`${screens.pileOf(last.table, number)}\n`);
       } else if (last && last.kind === 'closing' && last.number !== null) {
@@ -63,15 +80,32 @@ test('every number a spectator can think of is named, and each table read as its
   for (let number = 1; number <= 27; number++) {
     const output = await spectator(number, 1767225600 + number);
     const read = screens.read(output);
-    assert.deepEqual(read.map((screen) => screen.kind), ['question', 'question', 'question', 'closing'], `number ${number}`);
-    assert.deepEqual(read.slice(0, 3).map((screen) => screen.question), [1, 2, 3]);
+    assert.deepEqual(
+      read.map((screen) => screen.kind),
+      ['question', 'question', 'question', 'closing'],
+      `number ${number}`,
+    );
+    assert.deepEqual(
+      read.slice(0, 3).map((screen) => screen.question),
+      [1, 2, 3],
+    );
     for (const screen of read.slice(0, 3)) {
-      assert.deepEqual(screen.table, linesOf(output, screen.start), `number ${number}, question ${screen.question}`);
-      assert.deepEqual(screen.table.flat().sort((a, b) => a - b), Array.from({ length: 27 }, (_, i) => i + 1));
+      assert.deepEqual(
+        screen.table,
+        linesOf(output, screen.start),
+        `number ${number}, question ${screen.question}`,
+      );
+      assert.deepEqual(
+        screen.table.flat().sort((a, b) => a - b),
+        Array.from({ length: 27 }, (_, i) => i + 1),
+      );
       cellsHold(output, screen);
     }
     assert.equal(read[3].number, number, 'the number the closing screen names');
-    assert.deepEqual(screens.answered(read), read.slice(0, 3).map((screen) => screens.pileOf(screen.table, number)));
+    assert.deepEqual(
+      screens.answered(read),
+      read.slice(0, 3).map((screen) => screens.pileOf(screen.table, number)),
+    );
   }
 });
 
@@ -84,34 +118,56 @@ function cellsHold(output, screen) {
   let at = screen.start;
   for (const cell of screen.cells) {
     const between = output.slice(at, cell.from);
-    assert.ok(['', '\n', `\n${'-'.repeat(43)}\n`].includes(between), `${what}: ${JSON.stringify(between)}`);
+    assert.ok(
+      ['', '\n', `\n${'-'.repeat(43)}\n`].includes(between),
+      `${what}: ${JSON.stringify(between)}`,
+    );
     const text = output.slice(cell.from, cell.to);
-    const expected = cell.row === 0 ? `P${cell.pile}${cell.pile < 3 ? '\t' : ''}`
-      : `${String(screen.table[cell.pile - 1][cell.row - 1]).padStart(2)}\t`;
+    const expected =
+      cell.row === 0
+        ? `P${cell.pile}${cell.pile < 3 ? '\t' : ''}`
+        : `${String(screen.table[cell.pile - 1][cell.row - 1]).padStart(2)}\t`;
     assert.equal(text, expected, `${what}, pile ${cell.pile}, row ${cell.row}`);
     at = cell.to;
   }
   assert.equal(output.slice(at, screen.end), '\n', `${what}: the table ends with its ninth row`);
-  assert.equal(screen.end, screen.start + output.slice(screen.start).split('\n').slice(0, 11).join('\n').length + 1);
+  assert.equal(
+    screen.end,
+    screen.start + output.slice(screen.start).split('\n').slice(0, 11).join('\n').length + 1,
+  );
 }
 
 test('answers typed ahead on one line take the program through each screen, counted once', () => {
   const output = printed('1 3 2\nq\n', 1767225600);
   const read = screens.read(output);
-  assert.deepEqual(read.map((screen) => screen.question || screen.kind), [1, 2, 3, 'closing']);
+  assert.deepEqual(
+    read.map((screen) => screen.question || screen.kind),
+    [1, 2, 3, 'closing'],
+  );
   assert.deepEqual(screens.answered(read), [1, 3, 2]);
 });
 
 test('an answer that does not count shows no new screen', () => {
   const read = screens.read(printed('0\n4\n-1\n2\n', 1767225600));
-  assert.deepEqual(read.map((screen) => screen.question), [1, 2]);
+  assert.deepEqual(
+    read.map((screen) => screen.question),
+    [1, 2],
+  );
   assert.equal(read[1].table.length, 3);
 });
 
 test('where the input ends, the last screen is the question it ended at, and nothing is answered', () => {
-  for (const [input, questions] of [['', 1], ['2\n', 2], ['2\n2\n', 3]]) {
+  for (const [input, questions] of [
+    ['', 1],
+    ['2\n', 2],
+    ['2\n2\n', 3],
+  ]) {
     const read = screens.read(printed(input, 1767225600));
-    assert.deepEqual(read.map((screen) => screen.question), Array.from({ length: questions }, (_, i) => i + 1), input);
+    assert.deepEqual(
+      read.map((screen) => screen.question),
+      Array.from({ length: questions }, (_, i) => i + 1),
+      input,
+    );
     assert.deepEqual(screens.answered(read), []);
   }
 });

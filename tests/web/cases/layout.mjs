@@ -5,7 +5,20 @@
 import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  given, clock, open, check, waitFor, visible, compare, player, question, named, layout, laidOut, places, sizes,
+  given,
+  clock,
+  open,
+  check,
+  waitFor,
+  visible,
+  compare,
+  player,
+  question,
+  named,
+  layout,
+  laidOut,
+  places,
+  sizes,
 } from '../harness.mjs';
 
 export const cases = {};
@@ -13,128 +26,202 @@ export const cases = {};
 // The phone and zoom sizes: the whole question in view, by taps alone,
 // the field never focused; the text as large as the rule allows.
 for (const [name, window] of Object.entries(sizes)) {
-  cases[`size_${name}`] = { window, async play(tab, me) {
-    const kind = window.phone && tab.taps ? 'touch' : 'mouse';
-    const sizes = [];
-    if (window.phone) {
-      check('laid out at the width of the device', await tab.evaluate('document.documentElement.clientWidth'),
-        window.width);
-    }
-    if (await tab.evaluate("matchMedia('(pointer: coarse)').matches")) {
-      check('the field left alone on a touch screen when the page opens', await me.focused() === 'answer', false);
-    }
-    await tab.evaluate(`(() => { const field = document.getElementById('answer');
+  cases[`size_${name}`] = {
+    window,
+    async play(tab, me) {
+      const kind = window.phone && tab.taps ? 'touch' : 'mouse';
+      const sizes = [];
+      if (window.phone) {
+        check(
+          'laid out at the width of the device',
+          await tab.evaluate('document.documentElement.clientWidth'),
+          window.width,
+        );
+      }
+      if (await tab.evaluate("matchMedia('(pointer: coarse)').matches")) {
+        check(
+          'the field left alone on a touch screen when the page opens',
+          (await me.focused()) === 'answer',
+          false,
+        );
+      }
+      await tab.evaluate(`(() => { const field = document.getElementById('answer');
       window.fieldFocusedForTest = document.activeElement === field;
       field.addEventListener('focus', () => { window.fieldFocusedForTest = true; }); return true; })()`);
-    // (On a phone the table takes the room: How to play is below it.)
-    check('How to play before the first answer', await tab.evaluate(window.height >= 700 ? visible('how')
-      : "document.getElementById('how').getBoundingClientRect().height > 0"), true);
-    let steady = null;
-    for (const k of [1, 2, 3]) {
-      await question(tab, k);
-      const where = await tab.evaluate(places);
-      if (steady) check(`question ${k}: nothing moved since question 1`, where, steady);
-      steady = where;
-      const got = await laidOut(tab, `question ${k}`);
-      // The field taken without a scroll: the table stays where it was.
-      check(`question ${k}: the page not scrolled`, got.scrolled, 0);
-      check(`question ${k}: nothing to scroll sideways`, got.sideways, false);
-      if (k === 1 && window.least) {
-        check(`the table's text at ${got.size} px, ${window.least} or more`, got.size >= window.least, true);
+      // (On a phone the table takes the room: How to play is below it.)
+      check(
+        'How to play before the first answer',
+        await tab.evaluate(
+          window.height >= 700
+            ? visible('how')
+            : "document.getElementById('how').getBoundingClientRect().height > 0",
+        ),
+        true,
+      );
+      let steady = null;
+      for (const k of [1, 2, 3]) {
+        await question(tab, k);
+        const where = await tab.evaluate(places);
+        if (steady) check(`question ${k}: nothing moved since question 1`, where, steady);
+        steady = where;
+        const got = await laidOut(tab, `question ${k}`);
+        // The field taken without a scroll: the table stays where it was.
+        check(`question ${k}: the page not scrolled`, got.scrolled, 0);
+        check(`question ${k}: nothing to scroll sideways`, got.sideways, false);
+        if (k === 1 && window.least) {
+          check(
+            `the table's text at ${got.size} px, ${window.least} or more`,
+            got.size >= window.least,
+            true,
+          );
+        }
+        if (k === 1 && window.pitch) {
+          check(
+            `the rows ${got.pitch} px apart, ${window.pitch} or more`,
+            got.pitch >= window.pitch,
+            true,
+          );
+        }
+        sizes.push(got.size);
+        await me.press(`pile${k}`, { kind });
+        if (kind === 'touch')
+          check(`the focus after tap ${k}`, (await me.focused()) === 'answer', false);
       }
-      if (k === 1 && window.pitch) {
-        check(`the rows ${got.pitch} px apart, ${window.pitch} or more`, got.pitch >= window.pitch, true);
+      await named(tab);
+      const end = await tab.evaluate(layout);
+      check(
+        'the closing screen: each line of the elephant on one line',
+        end.counts,
+        Array(15).fill(1),
+      );
+      check('the closing screen: nothing to scroll sideways', end.sideways, false);
+      for (const id of ['screen', 'finish', 'look']) {
+        check(`the closing screen: ${id} in view`, await tab.evaluate(visible(id)), true);
       }
-      sizes.push(got.size);
-      await me.press(`pile${k}`, { kind });
-      if (kind === 'touch') check(`the focus after tap ${k}`, await me.focused() === 'answer', false);
-    }
-    await named(tab);
-    const end = await tab.evaluate(layout);
-    check('the closing screen: each line of the elephant on one line', end.counts, Array(15).fill(1));
-    check('the closing screen: nothing to scroll sideways', end.sideways, false);
-    for (const id of ['screen', 'finish', 'look']) {
-      check(`the closing screen: ${id} in view`, await tab.evaluate(visible(id)), true);
-    }
-    console.log(`${name}: the table's text ${sizes.join(', ')} px, the elephant's ${end.size} px`);
-    writeFileSync(path.join(given.outputDir, `sizes-${given.engine}-${given.caseName}.txt`), `${sizes[0]} ${end.size}\n`);
-    if (kind === 'touch') {
-      check('the field focused at any time in a game of taps', await tab.evaluate('window.fieldFocusedForTest'),
-        await tab.evaluate("!matchMedia('(pointer: coarse)').matches"));
-    }
-    await me.press('look', { kind, sends: '' });
-    check('the look back: nothing to scroll sideways', (await tab.evaluate(layout)).sideways, false);
-    if (name === '1280x800') {
-      check('the look back: the three tables side by side', await tab.evaluate(`new Set([...document
-        .querySelectorAll('#tables table')].map((t) => Math.round(t.getBoundingClientRect().top))).size`), 1);
-    }
-    await me.press('finish', { kind, sends: 'q\n', scroll: true });
-    await compare(tab, me, clock, `a game at ${name}`);
-  } };
+      console.log(
+        `${name}: the table's text ${sizes.join(', ')} px, the elephant's ${end.size} px`,
+      );
+      writeFileSync(
+        path.join(given.outputDir, `sizes-${given.engine}-${given.caseName}.txt`),
+        `${sizes[0]} ${end.size}\n`,
+      );
+      if (kind === 'touch') {
+        check(
+          'the field focused at any time in a game of taps',
+          await tab.evaluate('window.fieldFocusedForTest'),
+          await tab.evaluate("!matchMedia('(pointer: coarse)').matches"),
+        );
+      }
+      await me.press('look', { kind, sends: '' });
+      check(
+        'the look back: nothing to scroll sideways',
+        (await tab.evaluate(layout)).sideways,
+        false,
+      );
+      if (name === '1280x800') {
+        check(
+          'the look back: the three tables side by side',
+          await tab.evaluate(`new Set([...document
+        .querySelectorAll('#tables table')].map((t) => Math.round(t.getBoundingClientRect().top))).size`),
+          1,
+        );
+      }
+      await me.press('finish', { kind, sends: 'q\n', scroll: true });
+      await compare(tab, me, clock, `a game at ${name}`);
+    },
+  };
 }
 
 // Text twice the size: the table no smaller (the window, not the
 // reader's text, sets its size: the title's larger text may take a few
 // pixels of its height); nothing to scroll sideways.
-for (const [name, window] of [['phone', sizes['360x640']], ['desk', sizes['1280x800']]]) {
-  cases[`text_200_${name}`] = { window, async play(tab, me, url, framed) {
-    const normal = (await tab.evaluate(layout)).size;
-    await open(tab, `${url}?text200`, framed);
-    await me.settle();
-    const got = await tab.evaluate(layout);
-    check('nothing to scroll sideways at 200 % text', got.sideways, false);
-    check('the rule and each row on one line at 200 % text', got.counts, Array(11).fill(1));
-    check(`the table's text at 200 % (${got.size} px), against ${normal} px at 100 %`,
-      // (A window's own scroll bar, where the longer page needs one, may
-      // take a few pixels.)
-      got.size >= 0.9 * normal, true);
-    for (const answer of ['1', '1', '1', 'q']) await me.line(answer);
-    await compare(tab, me, clock, 'a game at 200 % text');
-  } };
+for (const [name, window] of [
+  ['phone', sizes['360x640']],
+  ['desk', sizes['1280x800']],
+]) {
+  cases[`text_200_${name}`] = {
+    window,
+    async play(tab, me, url, framed) {
+      const normal = (await tab.evaluate(layout)).size;
+      await open(tab, `${url}?text200`, framed);
+      await me.settle();
+      const got = await tab.evaluate(layout);
+      check('nothing to scroll sideways at 200 % text', got.sideways, false);
+      check('the rule and each row on one line at 200 % text', got.counts, Array(11).fill(1));
+      check(
+        `the table's text at 200 % (${got.size} px), against ${normal} px at 100 %`,
+        // (A window's own scroll bar, where the longer page needs one, may
+        // take a few pixels.)
+        got.size >= 0.9 * normal,
+        true,
+      );
+      for (const answer of ['1', '1', '1', 'q']) await me.line(answer);
+      await compare(tab, me, clock, 'a game at 200 % text');
+    },
+  };
 }
 
 // A window resized (a phone put on its side, a tablet turned) sizes the
 // table anew at once, before any answer: as a page opened at that size
 // has it.
-cases.resized = { window: sizes['844x390'], async play(tab, me, url) {
-  const before = (await tab.evaluate(layout)).size;
-  await tab.resize(1024, 768, { phone: true });
-  await waitFor(tab, `parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) !== ${before}`,
-    'the table sized anew', 3000).catch(() => {});
-  const resized = await tab.evaluate(layout);
-  check('the rule and each row on one line once resized', resized.counts, Array(11).fill(1));
-  for (const id of ['screen', 'pile1', 'pile2', 'pile3']) {
-    check(`${id} in view once resized`, await tab.evaluate(visible(id)), true);
-  }
-  // (Another address of the page: each is asked for once.)
-  await open(tab, `${url}?opened`);
-  const next = player(tab);
-  await next.settle();
-  const opened = await tab.evaluate(layout);
-  check(`the table at ${resized.size} px once resized, as opened at that size`, resized.size, opened.size);
-  check(`a size of its own for each window (${before} px before)`, opened.size !== before, true);
-  for (const answer of ['1', '2', '3', 'q']) await next.line(answer);
-  await compare(tab, next, clock, 'a game in a window resized');
-} };
+cases.resized = {
+  window: sizes['844x390'],
+  async play(tab, me, url) {
+    const before = (await tab.evaluate(layout)).size;
+    await tab.resize(1024, 768, { phone: true });
+    await waitFor(
+      tab,
+      `parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) !== ${before}`,
+      'the table sized anew',
+      3000,
+    ).catch(() => {});
+    const resized = await tab.evaluate(layout);
+    check('the rule and each row on one line once resized', resized.counts, Array(11).fill(1));
+    for (const id of ['screen', 'pile1', 'pile2', 'pile3']) {
+      check(`${id} in view once resized`, await tab.evaluate(visible(id)), true);
+    }
+    // (Another address of the page: each is asked for once.)
+    await open(tab, `${url}?opened`);
+    const next = player(tab);
+    await next.settle();
+    const opened = await tab.evaluate(layout);
+    check(
+      `the table at ${resized.size} px once resized, as opened at that size`,
+      resized.size,
+      opened.size,
+    );
+    check(`a size of its own for each window (${before} px before)`, opened.size !== before, true);
+    for (const answer of ['1', '2', '3', 'q']) await next.line(answer);
+    await compare(tab, next, clock, 'a game in a window resized');
+  },
+};
 
 // A small window with a mouse and large text, where the field stands out
 // of view below the piles: the person scrolls to the piles and clicks
 // them, and the page does not move under the pointer when the field
 // takes the focus for the next answer.
-cases.text_200_mouse = { window: { width: 360, height: 640 }, async play(tab, me, url, framed) {
-  await open(tab, `${url}?text200`, framed);
-  await me.settle();
-  for (const k of [1, 2, 3]) {
-    await question(tab, k);
-    await tab.evaluate(`(() => { const r = document.getElementById('pile${k}').getBoundingClientRect();
+cases.text_200_mouse = {
+  window: { width: 360, height: 640 },
+  async play(tab, me, url, framed) {
+    await open(tab, `${url}?text200`, framed);
+    await me.settle();
+    for (const k of [1, 2, 3]) {
+      await question(tab, k);
+      await tab.evaluate(`(() => { const r = document.getElementById('pile${k}').getBoundingClientRect();
       if (r.bottom > innerHeight) scrollBy(0, r.bottom - innerHeight + 8); return true; })()`);
-    const at = await tab.evaluate('scrollY');
-    await me.press(`pile${k}`);
-    // (The closing screen is another page's length, with the reveal.)
-    if (k < 3) check(`question ${k}: the page where the person left it`, await tab.evaluate('scrollY'), at);
-    check(`question ${k}: the field focused for the next answer`, await me.focused(), 'answer');
-  }
-  await named(tab);
-  await me.line('q');
-  await compare(tab, me, clock, 'a game of clicks in a small window at 200 % text');
-} };
+      const at = await tab.evaluate('scrollY');
+      await me.press(`pile${k}`);
+      // (The closing screen is another page's length, with the reveal.)
+      if (k < 3)
+        check(
+          `question ${k}: the page where the person left it`,
+          await tab.evaluate('scrollY'),
+          at,
+        );
+      check(`question ${k}: the field focused for the next answer`, await me.focused(), 'answer');
+    }
+    await named(tab);
+    await me.line('q');
+    await compare(tab, me, clock, 'a game of clicks in a small window at 200 % text');
+  },
+};
