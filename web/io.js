@@ -22,9 +22,9 @@ mergeInto(LibraryManager.library, {
       Module['readInput'](room, function (bytes) {
         var taken = 0;
         for (var i = 0; i < iovcnt && bytes && taken < bytes.length; i++) {
-          var at = HEAPU32[(iov + i * 8) >> 2];
+          var address = HEAPU32[(iov + i * 8) >> 2];
           var n = Math.min(HEAPU32[(iov + i * 8 + 4) >> 2], bytes.length - taken);
-          HEAPU8.set(bytes.subarray(taken, taken + n), at);
+          HEAPU8.set(bytes.subarray(taken, taken + n), address);
           taken += n;
         }
         HEAPU32[pnum >> 2] = taken;
@@ -39,9 +39,9 @@ mergeInto(LibraryManager.library, {
     }
     var written = 0;
     for (var i = 0; i < iovcnt; i++) {
-      var at = HEAPU32[(iov + i * 8) >> 2];
+      var address = HEAPU32[(iov + i * 8) >> 2];
       var length = HEAPU32[(iov + i * 8 + 4) >> 2];
-      Module['writeOutput'](fd, HEAPU8.slice(at, at + length));
+      Module['writeOutput'](fd, HEAPU8.slice(address, address + length));
       written += length;
     }
     HEAPU32[pnum >> 2] = written;
