@@ -5,9 +5,15 @@
 //   firefox   WebDriver BiDi, which Firefox speaks itself, on a WebSocket;
 //   webkit    classic WebDriver, through WebKitGTK's WebKitWebDriver and
 //             its MiniBrowser, on a display of its own (Xvfb).
-// Each gives a tab: goto, evaluate (the value comes back as JSON), resize,
-// point (a mouse click, a double click or a tap at a point of the page),
-// press (keys, as W3C WebDriver names them), screenshot and close.
+// Each gives a tab: goto; evaluate(fn, ...args), fn called in the page
+// with args (its source goes there, as the protocols take text, so it
+// uses nothing of Node's; args and its value go as JSON); resize; point
+// (a mouse click, a double click or a tap at a point of the page); press
+// (keys, as W3C WebDriver names them); screenshot and close.  Where a
+// window cannot have the size asked (WebKit's has a least width), resize
+// gives the size it has, and the tab has enterFrame: the caller then
+// plays the page in a frame of the size asked, and calls enterFrame once
+// the frame is loaded, so that what follows is done in it.
 // A browser that cannot start fails with what it said, not a stack trace.
 import { spawn } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
@@ -126,9 +132,15 @@ function keyActions(list) {
   return [{ type: 'key', id: 'keyboard', actions }];
 }
 
-// The page's value of expression, as JSON text.
-const asJson = (expression) =>
-  `Promise.resolve(${expression}).then((value) => JSON.stringify(value))`;
+// The text that calls fn with args in the page, its value (once any
+// promise it gives is kept) as JSON text.
+function calling(fn, args) {
+  if (typeof fn !== 'function') throw new TypeError(`evaluate takes a function, not ${fn}`);
+  const call = `(${fn}).apply(null, ${JSON.stringify(args)})`;
+  return `Promise.resolve(${call}).then((value) => JSON.stringify(value))`;
+}
+// How a function that failed in the page is named in the error.
+const named = (fn) => fn.name || String(fn).slice(0, 80);
 
 // --- Chromium: the DevTools protocol ----------------------------------
 
@@ -212,14 +224,14 @@ async function chromium(binary, { profile, dark, still }) {
       await tabSend('Page.navigate', { url });
       await load;
     },
-    async evaluate(expression) {
+    async evaluate(fn, ...args) {
       const { result, exceptionDetails } = await tabSend('Runtime.evaluate', {
-        expression: asJson(expression),
+        expression: calling(fn, args),
         returnByValue: true,
         awaitPromise: true,
       });
       if (exceptionDetails)
-        throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
+        throw new Error(`${named(fn)}: ${exceptionDetails.exception?.description}`);
       return result.value === undefined ? undefined : JSON.parse(result.value);
     },
     // A phone's screen: laid out as a phone lays a page out (by its
@@ -297,9 +309,9 @@ async function chromium(binary, { profile, dark, still }) {
           description: node.description?.value ?? '',
         }));
     },
-    // The page printed on A4: its pages' count, and the value of
-    // expression in the page as printed.
-    async printed(expression) {
+    // The page printed on A4: its pages' count, and the value of fn in
+    // the page as printed.
+    async printed(fn) {
       const { data } = await tabSend('Page.printToPDF', {
         paperWidth: 8.27,
         paperHeight: 11.69,
@@ -311,7 +323,7 @@ async function chromium(binary, { profile, dark, still }) {
           .match(/\/Type\s*\/Page(?!s)/g) || []
       ).length;
       await tabSend('Emulation.setEmulatedMedia', { media: 'print' });
-      const value = await this.evaluate(expression);
+      const value = await this.evaluate(fn);
       await tabSend('Emulation.setEmulatedMedia', { media: '' });
       return { pages, value };
     },
@@ -421,8 +433,8 @@ function webSocket(url) {
   });
 }
 
-// What both WebDriver engines share: the W3C actions, the viewport
-// measured and the window grown or shrunk until it has the size asked.
+// What both WebDriver engines share: the W3C actions, for the pointer
+// and the keys.
 function webDriverTab(engine, call, taps) {
   return {
     engine,
@@ -513,13 +525,13 @@ async function firefox(binary, { profile, dark, still }) {
       async goto(url) {
         await send('browsingContext.navigate', { context, url, wait: 'complete' });
       },
-      async evaluate(expression) {
+      async evaluate(fn, ...args) {
         const { result, exceptionDetails } = await send('script.evaluate', {
-          expression: asJson(expression),
+          expression: calling(fn, args),
           target: { context },
           awaitPromise: true,
         });
-        if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
+        if (exceptionDetails) throw new Error(`${named(fn)}: ${exceptionDetails.text}`);
         return result.type === 'string' ? JSON.parse(result.value) : undefined;
       },
       async resize(width, height, { scale = 1 } = {}) {
@@ -643,10 +655,10 @@ async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
         await call('POST', `${route}/frame`, { id: null });
         await call('POST', `${route}/url`, { url });
       },
-      async evaluate(expression) {
+      async evaluate(fn, ...args) {
         const value = await call('POST', `${route}/execute/async`, {
           script: `const done = arguments[arguments.length - 1];
-                 ${asJson(expression)}.then(done, (error) => done(JSON.stringify({ thrown: String(error) })));`,
+                 ${calling(fn, args)}.then(done, (error) => done(JSON.stringify({ thrown: String(error) })));`,
           args: [],
         });
         const result = value === undefined || value === null ? undefined : JSON.parse(value);
@@ -656,7 +668,7 @@ async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
           'thrown' in result &&
           Object.keys(result).length === 1
         ) {
-          throw new Error(`${expression}: ${result.thrown}`);
+          throw new Error(`${named(fn)}: ${result.thrown}`);
         }
         return result;
       },
@@ -668,7 +680,7 @@ async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
         let inner;
         for (let tries = 0; tries < 4; tries++) {
           await call('POST', `${route}/window/rect`, size);
-          inner = await tab.evaluate('[innerWidth, innerHeight]');
+          inner = await tab.evaluate(() => [innerWidth, innerHeight]);
           if (inner[0] === width && inner[1] === height) break;
           // (A window the screen cannot hold stays as it is: played in a frame.)
           size = { width: size.width + width - inner[0], height: size.height + height - inner[1] };

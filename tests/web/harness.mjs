@@ -12,6 +12,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { keys } from './browsers.mjs';
 import { native } from './native.mjs';
+import { tableOf } from './tables.mjs';
 
 export { keys };
 // What the run of cases is given (play.mjs sets it): the engine, the case
@@ -23,23 +24,32 @@ export const deadlineMs = 20000;
 
 // --- the server -------------------------------------------------------
 
-// Serves the page alone, with a script before its own that freezes the
-// clock (and, for a case that asks, takes WebAssembly away) and keeps
-// what the page throws, in every engine alike; anything else asked for
-// is refused, and counted.
+// What the served page runs before its own script, in every engine
+// alike: the clock frozen at ms (setClockForTest moves it), what the page
+// throws kept, WebAssembly taken away for a case that asks (noWasm), and
+// the reader's text twice the size at ?text200.
+function beforeThePage(ms, noWasm) {
+  let now = ms;
+  Date.now = () => now;
+  window.problemsForTest = [];
+  addEventListener('error', (event) => window.problemsForTest.push(String(event.message)));
+  addEventListener('unhandledrejection', (event) =>
+    window.problemsForTest.push(String(event.reason)),
+  );
+  window.setClockForTest = (seconds) => {
+    now = seconds * 1000;
+  };
+  if (noWasm) delete window.WebAssembly;
+  if (location.search === '?text200') document.documentElement.style.fontSize = '200%';
+}
+
+// Serves the page alone, with that script before its own; anything else
+// asked for is refused, and counted.
 export function serve(options) {
   const requests = [];
   const html = readFileSync(given.page, 'latin1').replace(
     '<head>',
-    `<head><script>(() => {
-    let now = ${clock * 1000}; Date.now = () => now;
-    window.problemsForTest = [];
-    addEventListener('error', (event) => problemsForTest.push(String(event.message)));
-    addEventListener('unhandledrejection', (event) => problemsForTest.push(String(event.reason)));
-    window.setClockForTest = (seconds) => { now = seconds * 1000; };
-    ${options.noWasm ? 'delete window.WebAssembly;' : ''}
-    if (location.search === '?text200') document.documentElement.style.fontSize = '200%';
-  })();</script>`,
+    `<head><script>(${beforeThePage})(${clock * 1000}, ${!!options.noWasm});</script>`,
   );
   const server = http.createServer((request, response) => {
     const [route, query] = request.url.split('?');
@@ -76,9 +86,10 @@ export function serve(options) {
 }
 
 // Opens the page at url in the tab, or, where the tab's window cannot
-// have the size asked for, in a frame of that size in it; and waits for
-// it to start, its help line saying what the first question waits for
-// (or why it cannot start).
+// have the size asked for (framed: the size asked), in a frame of that
+// size in it, where the tab then plays (enterFrame); and waits for it to
+// start, its help line saying what the first question waits for (or why
+// it cannot start).
 export async function open(tab, url, framed) {
   if (framed) {
     const { origin, pathname, search } = new URL(url);
@@ -87,14 +98,18 @@ export async function open(tab, url, framed) {
     );
     await waitFor(
       tab,
-      "document.querySelector('iframe').contentDocument.getElementById('screen')",
       'the page in its frame',
+      () => !!document.querySelector('iframe').contentDocument.getElementById('screen'),
     );
     await tab.enterFrame();
   } else {
     await tab.goto(url);
   }
-  await waitFor(tab, `${text('help')} !== 'Loading…'`, 'the page to start');
+  await waitFor(
+    tab,
+    'the page to start',
+    () => document.getElementById('help').textContent !== 'Loading…',
+  );
 }
 
 // --- checks -----------------------------------------------------------
@@ -112,48 +127,101 @@ export function check(what, got, expected) {
   }
 }
 
-export async function waitFor(tab, expression, what, ms = deadlineMs) {
+// Waits for what: until fn(...args), in the page, is true.  A page still
+// loading may not have the elements asked about yet: what it throws
+// counts as not yet.
+export async function waitFor(tab, what, fn, args = [], ms = deadlineMs) {
   const deadline = Date.now() + ms;
-  // A page still loading may not have the elements asked about yet.
-  while (
-    !(await tab.evaluate(`(() => { try { return ${expression}; } catch { return false; } })()`))
-  ) {
+  while (!(await tab.evaluate(fn, ...args).catch(() => false))) {
     if (Date.now() > deadline) throw new Error(`timed out after ${ms} ms waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
 }
 
-// What #screen holds, without what the player typed; the screen on view;
-// the help line; the text of an element.
-export const shownOutput = `(() => { const copy = document.getElementById('screen').cloneNode(true);
-  copy.querySelectorAll('.typed').forEach((echo) => echo.remove());
-  return copy.textContent; })()`;
-export const onView = `(() => { const copy = document.getElementById('screen').lastChild.cloneNode(true);
-  copy.querySelectorAll('.typed').forEach((echo) => echo.remove());
-  return copy.textContent; })()`;
-export const text = (id) => `document.getElementById('${id}').textContent`;
-// (Within half a pixel: an element scrolled to the top may stand a
-// fraction of one above it.)
-export const visible = (id) => `(() => { const e = document.getElementById('${id}');
-  const r = e.getBoundingClientRect(); return !e.hidden && r.height > 0 && r.top >= -0.5 &&
-  r.bottom <= innerHeight + 0.5 && r.left >= -0.5 && r.right <= innerWidth + 0.5; })()`;
+// --- what the page shows ----------------------------------------------
+// Each a function the tab runs in the page (tab.evaluate(fn, ...args)):
+// only its source goes there, so it uses nothing of Node's, and none of
+// the others.
 
-// The table of a question screen, as its piles, each top to bottom.
-export function tableOf(screen) {
-  const columns = [[], [], []];
-  for (const row of screen.split('\n').slice(2, 11)) {
-    row
-      .split('\t')
-      .slice(0, 3)
-      .forEach((cell, pile) => columns[pile].push(Number(cell)));
-  }
-  return columns;
+// What #screen holds, without what the player typed.
+export function shownOutput() {
+  const copy = document.getElementById('screen').cloneNode(true);
+  copy.querySelectorAll('.typed').forEach((echo) => echo.remove());
+  return copy.textContent;
 }
-export const pileOf = (table, number) => table.findIndex((numbers) => numbers.includes(number)) + 1;
+// The screen on view, without what the player typed.
+export function onView() {
+  const copy = document.getElementById('screen').lastChild.cloneNode(true);
+  copy.querySelectorAll('.typed').forEach((echo) => echo.remove());
+  return copy.textContent;
+}
+// The text of an element.
+export function text(id) {
+  return document.getElementById(id).textContent;
+}
+// Whether an element's text begins with start.
+export function textStarts(id, start) {
+  return document.getElementById(id).textContent.startsWith(start);
+}
+// Whether an element is shown, and wholly inside the window.  (Within
+// half a pixel: an element scrolled to the top may stand a fraction of
+// one above it.)
+export function visible(id) {
+  const e = document.getElementById(id);
+  const r = e.getBoundingClientRect();
+  return (
+    !e.hidden &&
+    r.height > 0 &&
+    r.top >= -0.5 &&
+    r.bottom <= innerHeight + 0.5 &&
+    r.left >= -0.5 &&
+    r.right <= innerWidth + 0.5
+  );
+}
+// The id of the element with the focus.
+export function focusedId() {
+  return document.activeElement && document.activeElement.id;
+}
+// The exit status the page says the program ended with, or undefined.
+export function exitStatus() {
+  return document.body.dataset.exitStatus;
+}
 
 // --- a person at the page ---------------------------------------------
 
 let shots = 0;
+
+// Where the middle of an element stands in the window, if a press there
+// reaches it: [x, y], or null where it is out of view or under another.
+function pressable(id) {
+  const e = document.getElementById(id);
+  const r = e.getBoundingClientRect();
+  const x = r.x + r.width / 2;
+  const y = r.y + r.height / 2;
+  const hit =
+    r.width > 0 &&
+    r.height > 0 &&
+    x >= 0 &&
+    x < innerWidth &&
+    y >= 0 &&
+    y < innerHeight &&
+    document.elementFromPoint(x, y);
+  return hit && (e.contains(hit) || hit.contains(e)) ? [x, y] : null;
+}
+
+// Where a number of the table on view stands ([x, y], by pixels to the
+// side of its middle), and its pile.
+function numberAt(number, by) {
+  const cell = [
+    ...document.getElementById('screen').lastChild.querySelectorAll('[data-pile]'),
+  ].find((c) => c.textContent.trim() === String(number));
+  const text = cell.firstChild;
+  const range = document.createRange();
+  range.setStart(text, text.data.indexOf(String(number)));
+  range.setEnd(text, text.data.indexOf(String(number)) + String(number).length);
+  const r = range.getBoundingClientRect();
+  return [r.x + r.width / 2 + by, r.y + r.height / 2, Number(cell.dataset.pile)];
+}
 
 export function player(tab) {
   let typed = '';
@@ -168,9 +236,12 @@ export function player(tab) {
     async settle() {
       let before = null;
       for (;;) {
-        const now =
-          await tab.evaluate(`JSON.stringify([${shownOutput}.length, ${text('help')}, ${text('note')},
-          document.body.dataset.exitStatus])`);
+        const now = JSON.stringify([
+          (await tab.evaluate(shownOutput)).length,
+          await tab.evaluate(text, 'help'),
+          await tab.evaluate(text, 'note'),
+          await tab.evaluate(exitStatus),
+        ]);
         if (now === before) break;
         before = now;
         await new Promise((resolve) => setTimeout(resolve, 80));
@@ -190,8 +261,8 @@ export function player(tab) {
     async looked() {
       await waitFor(
         tab,
-        "!document.getElementById('pile1').hasAttribute('aria-disabled')",
         "the piles' rest to end",
+        () => !document.getElementById('pile1').hasAttribute('aria-disabled'),
       );
     },
     // What reached the page other than by typing: a button's line, a paste.
@@ -211,16 +282,17 @@ export function player(tab) {
       await me.type(answer);
       check(
         `the field holding ${JSON.stringify(answer)} before Enter`,
-        await tab.evaluate('document.getElementById("answer").value'),
+        await tab.evaluate(() => document.getElementById('answer').value),
         answer,
       );
       await me.enter();
       if (answer.length < 100) {
         check(
           `the echo of ${JSON.stringify(answer)}`,
-          await tab.evaluate(`(() => { const echoes =
-          document.getElementById('screen').querySelectorAll('.typed');
-          return echoes.length ? echoes[echoes.length - 1].textContent : null; })()`),
+          await tab.evaluate(() => {
+            const echoes = document.getElementById('screen').querySelectorAll('.typed');
+            return echoes.length ? echoes[echoes.length - 1].textContent : null;
+          }),
           `${answer}\n`,
         );
       }
@@ -228,8 +300,12 @@ export function player(tab) {
       // and the answers stay where they are.
       check(
         `no more than one echo on view after ${JSON.stringify(answer.slice(0, 20))}`,
-        await tab.evaluate(`[...document
-        .getElementById('screen').lastChild.querySelectorAll('.typed')].filter((e) => e.offsetParent).length <= 1`),
+        await tab.evaluate(
+          () =>
+            [...document.getElementById('screen').lastChild.querySelectorAll('.typed')].filter(
+              (e) => e.offsetParent,
+            ).length <= 1,
+        ),
         true,
       );
     },
@@ -241,12 +317,11 @@ export function player(tab) {
     },
     // A tap the page must not count: nothing is given, and nothing waited for.
     async tapTooSoon(id) {
-      await tab.point(
-        'mouse',
-        ...(await tab.evaluate(`(() => { const r = document.getElementById('${id}')
-        .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`)),
-        1,
-      );
+      const [x, y] = await tab.evaluate((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return [r.x + r.width / 2, r.y + r.height / 2];
+      }, id);
+      await tab.point('mouse', x, y, 1);
     },
     async endOfInput() {
       await tab.press([keys.control, 'd']);
@@ -262,19 +337,23 @@ export function player(tab) {
       { kind = 'mouse', count = 1, sends = null, settle = true, scroll = false } = {},
     ) {
       if (scroll) {
-        await tab.evaluate(`(() => { const r = document.getElementById('${id}').getBoundingClientRect();
-          if (r.top < 0 || r.bottom > innerHeight) scrollBy(0, r.top - innerHeight / 2); return true; })()`);
+        await tab.evaluate((id) => {
+          const r = document.getElementById(id).getBoundingClientRect();
+          if (r.top < 0 || r.bottom > innerHeight) scrollBy(0, r.top - innerHeight / 2);
+          return true;
+        }, id);
       }
-      const box = await tab.evaluate(`(() => { const e = document.getElementById('${id}');
-        const r = e.getBoundingClientRect(); const x = r.x + r.width / 2; const y = r.y + r.height / 2;
-        const hit = r.width > 0 && r.height > 0 && x >= 0 && x < innerWidth && y >= 0 && y < innerHeight &&
-          document.elementFromPoint(x, y);
-        return hit && (e.contains(hit) || hit.contains(e)) ? [x, y] : null; })()`);
+      const box = await tab.evaluate(pressable, id);
       if (!box) throw new Error(`${id} is out of view: a person would have to scroll to press it`);
       if (/^pile[123]$/.test(id)) await me.looked();
       await tab.point(kind, box[0], box[1], count);
       me.gave(sends ?? (/^pile[123]$/.test(id) ? `${id.slice(-1)}\n` : ''));
       if (settle) await me.settle();
+    },
+    // A tap (or click) at a point of the window that answers nothing.
+    async tapAt(x, y, { kind = 'mouse' } = {}) {
+      await tab.point(kind, x, y, 1);
+      await me.settle();
     },
     // A tap (or click) on a number of the table on view, which answers
     // its pile; where it lands is the number's middle, or so many pixels
@@ -282,42 +361,54 @@ export function player(tab) {
     // table counts for nothing (counts: false).
     async tapNumber(number, { kind = 'mouse', settle = true, counts = true, by = 0 } = {}) {
       if (counts) await me.looked();
-      const [x, y, pile] = await tab.evaluate(`(() => {
-        const cell = [...document.getElementById('screen').lastChild.querySelectorAll('[data-pile]')]
-          .find((c) => c.textContent.trim() === '${number}');
-        const text = cell.firstChild;
-        const range = document.createRange();
-        range.setStart(text, text.data.indexOf('${number}'));
-        range.setEnd(text, text.data.indexOf('${number}') + ${String(number).length});
-        const r = range.getBoundingClientRect();
-        return [r.x + r.width / 2 + ${by}, r.y + r.height / 2, Number(cell.dataset.pile)]; })()`);
+      const [x, y, pile] = await tab.evaluate(numberAt, number, by);
       await tab.point(kind, x, y, 1);
       if (counts) me.gave(`${pile}\n`);
       if (settle) await me.settle();
       return pile;
     },
-    focused: () => tab.evaluate('document.activeElement && document.activeElement.id'),
+    focused: () => tab.evaluate(focusedId),
   };
   return me;
 }
 
 // The run on the screen now, against the native program's.
 export async function compare(tab, me, seconds, label) {
-  await waitFor(tab, 'document.body.dataset.exitStatus !== undefined', `${label}'s end`);
+  await waitFor(tab, `${label}'s end`, () => document.body.dataset.exitStatus !== undefined);
   const expected = native(given.reference, me.typed, seconds);
   check(`${label}: the program's output`, await tab.evaluate(shownOutput), expected.output);
-  check(
-    `${label}: the exit status`,
-    Number(await tab.evaluate('document.body.dataset.exitStatus')),
-    expected.status,
-  );
+  check(`${label}: the exit status`, Number(await tab.evaluate(exitStatus)), expected.status);
   check(
     `${label}: the field disabled and the pile buttons gone at the end`,
-    await tab.evaluate(`document.getElementById('answer').disabled &&
-      ['pile1', 'pile2', 'pile3', 'finish'].every((id) => document.getElementById(id).hidden)`),
+    await tab.evaluate(
+      () =>
+        document.getElementById('answer').disabled &&
+        ['pile1', 'pile2', 'pile3', 'finish'].every((id) => document.getElementById(id).hidden),
+    ),
     true,
   );
   check(`${label}: Play again offered, with the focus`, await me.focused(), 'again');
+}
+
+// The table a screen reader has at a question: its caption, its column
+// headers and their scope, and its rows.
+function readersTable() {
+  const t = document.getElementById('piles-table');
+  const heads = [...t.tHead.rows[0].cells];
+  return {
+    caption: t.caption && t.caption.textContent,
+    heads: heads.map((c) => c.textContent),
+    scopes: heads.map((c) => c.scope),
+    rows: [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => Number(c.textContent))),
+  };
+}
+
+// What each pile button says of its numbers, as its description.
+function pilesDescribed() {
+  return [1, 2, 3].map((n) => {
+    const described = document.getElementById(`pile${n}`).getAttribute('aria-describedby');
+    return document.getElementById(described).textContent;
+  });
 }
 
 // The help line and what a screen reader is told, at a question.
@@ -330,7 +421,7 @@ export async function question(tab, k) {
   );
   check(
     `the help at question ${k}`,
-    await tab.evaluate(text('help')),
+    await tab.evaluate(text, 'help'),
     `Question ${k} of 3: which pile holds your number? Tap it, or type 1, 2 or 3 and press Enter.`,
   );
   const table = tableOf(screen);
@@ -338,24 +429,15 @@ export async function question(tab, k) {
   // A screen reader's table, which the screen hides from it: the piles
   // as column headers, under the question; and each pile's numbers said
   // by its button.
-  check(
-    `the table a screen reader has at question ${k}`,
-    await tab.evaluate(`(() => {
-    const t = document.getElementById('piles-table');
-    return { caption: t.caption && t.caption.textContent, heads: [...t.tHead.rows[0].cells].map((c) => c.textContent),
-             scopes: [...t.tHead.rows[0].cells].map((c) => c.scope),
-             rows: [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => Number(c.textContent))) }; })()`),
-    {
-      caption: `Question ${k} of 3`,
-      heads: ['Pile 1', 'Pile 2', 'Pile 3'],
-      scopes: ['col', 'col', 'col'],
-      rows: table[0].map((_, row) => table.map((numbers) => numbers[row])),
-    },
-  );
+  check(`the table a screen reader has at question ${k}`, await tab.evaluate(readersTable), {
+    caption: `Question ${k} of 3`,
+    heads: ['Pile 1', 'Pile 2', 'Pile 3'],
+    scopes: ['col', 'col', 'col'],
+    rows: table[0].map((_, row) => table.map((numbers) => numbers[row])),
+  });
   check(
     `what each pile button says of its numbers at question ${k}`,
-    await tab.evaluate(`[1, 2, 3].map((n) =>
-    document.getElementById(document.getElementById('pile' + n).getAttribute('aria-describedby')).textContent)`),
+    await tab.evaluate(pilesDescribed),
     table.map((numbers) => numbers.join(', ')),
   );
   // The same as the browser gives it to a screen reader, where the
@@ -386,25 +468,32 @@ export async function question(tab, k) {
       true,
     );
   }
+  // What is announced, in a region a screen reader reads out as it
+  // changes.
   check(
     `what is announced of question ${k}`,
-    await tab.evaluate(text('announce')),
+    await tab.evaluate(text, 'announce'),
     `Question ${k} of 3. ${piles.join(' ')} Question ${k} of 3: which pile holds your number? ` +
       'Tap it, or type 1, 2 or 3 and press Enter.',
   );
   check(
+    `the announcement read out as it changes, at question ${k}`,
+    await tab.evaluate(() => document.getElementById('announce').getAttribute('aria-live')),
+    'polite',
+  );
+  check(
     `the screen hidden from a screen reader at question ${k}`,
-    await tab.evaluate('document.getElementById("screen").getAttribute("aria-hidden")'),
+    await tab.evaluate(() => document.getElementById('screen').getAttribute('aria-hidden')),
     'true',
   );
   check(
     `no look back at question ${k}`,
     await tab.evaluate(
-      'document.getElementById("look").hidden && document.getElementById("lookback").hidden',
+      () => document.getElementById('look').hidden && document.getElementById('lookback').hidden,
     ),
     true,
   );
-  return tableOf(screen);
+  return table;
 }
 
 // The number on the closing screen.
@@ -423,7 +512,7 @@ export async function named(tab) {
 // question screen, the elephant on the closing screen.
 // (The screen's text may be in several nodes: a table's piles are
 // elements of their own.)
-export const layout = `(() => {
+export function layout() {
   const s = document.getElementById('screen');
   const page = s.lastChild;
   const nodes = [];
@@ -431,33 +520,55 @@ export const layout = `(() => {
   for (let n = walk.nextNode(); n; n = walk.nextNode()) nodes.push(n);
   const whole = nodes.map((n) => n.data).join('');
   // The node and offset of a place in the screen's whole text.
-  const place = (at) => { for (const n of nodes) { if (at <= n.length) return [n, at]; at -= n.length; } };
+  const place = (offset) => {
+    let left = offset;
+    for (const n of nodes) {
+      if (left <= n.length) return [n, left];
+      left -= n.length;
+    }
+    return null;
+  };
   const [first, end] = whole.startsWith(' Your number is :') ? [2, 17] : [0, 11];
-  let at = 0;
+  let from = 0;
   const counts = [];
   const lineTops = [];
-  whole.split('\\n').forEach((line, i) => {
+  whole.split('\n').forEach((line, i) => {
     if (i >= first && i < end) {
       const range = document.createRange();
-      range.setStart(...place(at));
-      range.setEnd(...place(at + line.length));
+      range.setStart(...place(from));
+      range.setEnd(...place(from + line.length));
       const rects = [...range.getClientRects()].filter((r) => r.width > 0);
       counts.push(new Set(rects.map((r) => Math.round(r.top))).size);
       lineTops.push(Math.min(...rects.map((r) => r.top)));
     }
-    at += line.length + 1;
+    from += line.length + 1;
   });
   // Where the piles' headings stand, in characters from the first: a
   // tab is eight of them, as at a terminal.
-  const box = (from, to) => { const range = document.createRange(); range.setStart(...place(from));
-    range.setEnd(...place(to)); return range.getBoundingClientRect(); };
-  const columns = first === 0 ? [3, 6].map((at) => Math.round((box(at, at + 2).left - box(0, 2).left) /
-    (box(0, 2).width / 2))) : null;
+  const box = (start, stop) => {
+    const range = document.createRange();
+    range.setStart(...place(start));
+    range.setEnd(...place(stop));
+    return range.getBoundingClientRect();
+  };
+  const digit = box(0, 2).width / 2;
+  const columns =
+    first === 0
+      ? [3, 6].map((heading) =>
+          Math.round((box(heading, heading + 2).left - box(0, 2).left) / digit),
+        )
+      : null;
   // How far apart a question's rows stand, as a finger meets them.
   const pitch = first === 0 ? Math.round(10 * (lineTops[3] - lineTops[2])) / 10 : null;
-  return { counts, columns, pitch, size: parseFloat(getComputedStyle(s).fontSize), scrolled: scrollY,
-           sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth };
-})()`;
+  return {
+    counts,
+    columns,
+    pitch,
+    size: parseFloat(getComputedStyle(s).fontSize),
+    scrolled: scrollY,
+    sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+  };
+}
 
 // A question's table as a player needs it, checked under label: each of
 // its lines on one line, the piles a tab apart (each pile's column as
@@ -467,47 +578,55 @@ export async function laidOut(tab, label, ids = ['screen', 'help', 'pile1', 'pil
   const got = await tab.evaluate(layout);
   check(`${label}: the rule and each row on one line`, got.counts, Array(11).fill(1));
   check(`${label}: the piles a tab apart`, got.columns, [8, 16]);
-  for (const id of ids) check(`${label}: ${id} in view`, await tab.evaluate(visible(id)), true);
+  for (const id of ids) check(`${label}: ${id} in view`, await tab.evaluate(visible, id), true);
   return got;
 }
 
 // Where the things a player looks at and presses stand on the window:
 // the table's first number and its heading, the help, the pile buttons
 // and the field.  Nothing of them may move from one question to the next.
-export const places = `(() => {
-  const at = (e) => { const r = e.getBoundingClientRect();
-    return [Math.round(r.left), Math.round(r.top), Math.round(r.width), Math.round(r.height)].join(' '); };
+export function places() {
+  const box = (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height].map(Math.round).join(' ');
+  };
   const cells = document.getElementById('screen').lastChild.querySelectorAll('[data-pile]');
-  return { heading: at(cells[0]), number: at(cells[3]),
-           ...Object.fromEntries(['help', 'pile1', 'pile2', 'pile3', 'answer']
-             .map((id) => [id, at(document.getElementById(id))])) };
-})()`;
+  const controls = ['help', 'pile1', 'pile2', 'pile3', 'answer'];
+  return {
+    heading: box(cells[0]),
+    number: box(cells[3]),
+    ...Object.fromEntries(controls.map((id) => [id, box(document.getElementById(id))])),
+  };
+}
 
 // The celebration after Yes, watched for 1.2 s: how many different
 // shapes the named number took, and each animation's length and count.
-export const celebration = `new Promise((done) => {
-  const number = document.getElementById('reveal-number');
-  const shapes = new Set();
-  const animations = new Map();
-  const started = performance.now();
-  (function look() {
-    shapes.add(getComputedStyle(number).transform);
-    for (const a of document.getAnimations()) {
-      const timing = a.effect.getComputedTiming();
-      animations.set(a, [timing.duration, timing.iterations]);
-    }
-    if (performance.now() - started < 1200) setTimeout(look, 40);
-    else done({ shapes: shapes.size, animations: [...animations.values()] });
-  })();
-})`;
+export function celebration() {
+  return new Promise((done) => {
+    const number = document.getElementById('reveal-number');
+    const shapes = new Set();
+    const animations = new Map();
+    const started = performance.now();
+    (function look() {
+      shapes.add(getComputedStyle(number).transform);
+      for (const a of document.getAnimations()) {
+        const timing = a.effect.getComputedTiming();
+        animations.set(a, [timing.duration, timing.iterations]);
+      }
+      if (performance.now() - started < 1200) setTimeout(look, 40);
+      else done({ shapes: shapes.size, animations: [...animations.values()] });
+    })();
+  });
+}
 
 // The windows the cases ask for: a desk's, and phones' and zoomed ones.
 export const desk = { width: 1024, height: 768 };
 // Each with what it asks of the table, where it asks: its text this
 // large or more (least, in px), its rows this far apart or more (pitch).
-export const sizes = {
+export const windows = {
   '360x640': { width: 360, height: 640, phone: true, least: 18 },
-  '390x664': { width: 390, height: 664, phone: true },
+  '390x664': { width: 390, height: 664, phone: true, least: 19.5 },
+  '390x844': { width: 390, height: 844, phone: true, least: 23 },
   '640x360': { width: 640, height: 360, phone: true, pitch: 24 },
   '844x390': { width: 844, height: 390, phone: true, pitch: 24 },
   chromebook_150: { width: 911, height: 433, scale: 1.5 },

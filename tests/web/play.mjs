@@ -30,7 +30,9 @@ async function playCase(tab, name, chosen) {
       console.log(`the window's page cannot be ${width}x${height}: played in a frame of that size`);
     await open(tab, chosen.fromDisk ? pathToFileURL(path.resolve(page)).href : server.url, framed);
     if (!chosen.noWasm) {
-      const first = await tab.evaluate("performance.getEntriesByName('first-screen')[0].startTime");
+      const first = await tab.evaluate(
+        () => performance.getEntriesByName('first-screen')[0].startTime,
+      );
       console.log(`first screen ${Math.round(first)} ms after the page began to load`);
       writeFileSync(
         path.join(outputDir, `first-screen-${engine}-${name}.ms`),
@@ -44,7 +46,7 @@ async function playCase(tab, name, chosen) {
     } finally {
       // What the page threw, also where the case stopped on it; the page
       // opened from disk has no script of the server's to keep it.
-      const thrown = await tab.evaluate('window.problemsForTest || []').catch(() => []);
+      const thrown = await tab.evaluate(() => window.problemsForTest || []).catch(() => []);
       check('exceptions in the page', [...tab.problems, ...thrown].join('\n'), '');
     }
     check(
@@ -54,8 +56,8 @@ async function playCase(tab, name, chosen) {
     );
     check(
       'the icon, in the page itself',
-      await tab.evaluate(
-        "document.querySelector('link[rel~=icon]').href.startsWith('data:image/')",
+      await tab.evaluate(() =>
+        document.querySelector('link[rel~=icon]').href.startsWith('data:image/'),
       ),
       true,
     );

@@ -13,6 +13,7 @@ import * as runs from '../../web/run.js';
 import * as programs from '../../web/program.js';
 import * as lessons from '../../web/lesson.js';
 import { native as printedBy } from './native.mjs';
+import { pileOf } from './tables.mjs';
 const { PILE_TRICK_PAGE: page, PILE_TRICK_REFERENCE: reference } = process.env;
 assert.ok(
   page && reference,
@@ -110,7 +111,7 @@ test('a spectator who taps the pile of each number is named it, and the page fol
       assert.equal(shown.screen.kind, 'question', `number ${number}, question ${k}`);
       assert.equal(shown.screen.question, k);
       assert.equal(shown.help, askedAt(k));
-      const pile = shown.screen.table.findIndex((numbers) => numbers.includes(number)) + 1;
+      const pile = pileOf(shown.screen.table, number);
       const rows = shown.screen.table[pile - 1].indexOf(number);
       // The table as the screen's own lines show it: the number on its
       // row, in its pile's column.
@@ -252,7 +253,9 @@ test('a tap counts once the new table has been on view a second, the rest starti
 });
 
 test('the input ending at any moment ends the run as it ends the program', async () => {
-  for (const before of ['', '2\n', '2\n2\n', '2\n2\n2\n', '2\n2\n2\n\n']) {
+  // (With an answer that did not count just before, at a question and at
+  // the closing screen: its word goes with the run.)
+  for (const before of ['', '2\n', 'x\n', '2\n2\n', '2\n2\n2\n', '2\n2\n2\n\n']) {
     const me = await game();
     if (before) await me.send(before);
     runs.endInput(me.run);
@@ -270,10 +273,12 @@ test('the input ending at any moment ends the run as it ends the program', async
         : 'The trick is over. Play again for a new table.',
     );
     assert.deepEqual(
-      [shown.piles, shown.finish, shown.again, shown.resting],
-      [false, false, true, false],
+      [shown.piles, shown.finish, shown.again, shown.resting, shown.note],
+      [false, false, true, false, ''],
+      JSON.stringify(before),
     );
     assert.equal(runs.takes(me.run), false);
+    assert.equal(runs.finish(me.run), '', 'Finish sends nothing more');
     assert.equal(shown.takes, false, 'the page types nothing more');
     runs.send(me.run, '1\n');
     assert.equal(me.typed(), before, 'nothing taken after the end');
@@ -296,14 +301,12 @@ test("the look back says at which question a number's pile was not the one answe
   // Thinking of the first table's first number, with the second answer
   // naming a pile that does not hold it.
   const thought = runs.view(me.run, 0).screen.table[0][0];
-  const pileOf = (shown) =>
-    shown.screen.table.findIndex((numbers) => numbers.includes(thought)) + 1;
   const piles = [1];
   await me.send('1\n');
-  const wrong = (pileOf(runs.view(me.run, 0)) % 3) + 1;
+  const wrong = (pileOf(runs.view(me.run, 0).screen.table, thought) % 3) + 1;
   piles.push(wrong);
   await me.send(`${wrong}\n`);
-  piles.push(pileOf(runs.view(me.run, 0)));
+  piles.push(pileOf(runs.view(me.run, 0).screen.table, thought));
   const shown = await me.send(`${piles[2]}\n`);
   const named = shown.reveal;
   assert.notEqual(named, thought);
@@ -325,7 +328,7 @@ test("the look back says at which question a number's pile was not the one answe
     back.tables.map((table) => table.answered),
     piles,
   );
-  const was = back.tables[1].table.findIndex((numbers) => numbers.includes(thought)) + 1;
+  const was = pileOf(back.tables[1].table, thought);
   assert.match(
     back.mineSays,
     new RegExp(
@@ -613,8 +616,7 @@ test('after Yes the reveal calms down, and the lesson opens and moves a step at 
   const wrong = await game(clock + 9);
   const thought = runs.view(wrong.run, 0).screen.table[0][0];
   await wrong.send('1\n');
-  const was =
-    runs.view(wrong.run, 0).screen.table.findIndex((numbers) => numbers.includes(thought)) + 1;
+  const was = pileOf(runs.view(wrong.run, 0).screen.table, thought);
   await wrong.send(`${(was % 3) + 1}\n1\n`);
   assert.equal(runs.view(wrong.run, 0).screen.kind, 'closing');
   runs.verdict(wrong.run, false);
@@ -627,4 +629,49 @@ test('after Yes the reveal calms down, and the lesson opens and moves a step at 
   assert.deepEqual(steps[2].possible, [runs.view(wrong.run, 0).reveal]);
   await me.send('q\n');
   await wrong.send('q\n');
+});
+
+test('a key does what its place on the page asks, and the rest is left to the browser', async () => {
+  const me = await game();
+  const plain = { ctrl: false, alt: false, meta: false };
+  // Each: the key, where it was pressed, and what it does; out of the
+  // class view, then in it.
+  const cases = [
+    [{ key: 'Enter' }, 'pile', 'answer'],
+    [{ key: ' ' }, 'pile', 'answer'],
+    [{ key: 'Tab' }, 'pile', ''],
+    [{ key: '2' }, 'pile', ''],
+    [{ key: 'd', ctrl: true }, 'field', 'end'],
+    [{ key: 'D', ctrl: true }, 'field', 'end'],
+    [{ key: 'd', ctrl: true, alt: true }, 'field', ''],
+    [{ key: 'd', ctrl: true }, 'page', ''],
+    [{ key: '2' }, 'field', ''],
+    [{ key: '2' }, 'page', 'field'],
+    [{ key: 'a' }, 'page', 'field'],
+    [{ key: ' ' }, 'page', 'field'],
+    [{ key: 'c', ctrl: true }, 'page', ''],
+    [{ key: 'v', meta: true }, 'page', ''],
+    [{ key: 'Tab' }, 'page', ''],
+    [{ key: 'ArrowDown' }, 'page', ''],
+    // Space and Enter on another control press it: the teachers' part
+    // opens, and stays where the key was.
+    [{ key: ' ' }, 'control', ''],
+    [{ key: 'Enter' }, 'control', ''],
+    [{ key: 'Escape' }, 'page', ''],
+  ];
+  for (const [press, on, does] of cases) {
+    assert.equal(runs.key(me.run, { ...plain, ...press }, on), does, `${press.key} on ${on}`);
+  }
+  runs.toClass(me.run, true, false);
+  for (const on of ['page', 'field', 'pile', 'control']) {
+    assert.equal(runs.key(me.run, { ...plain, key: 'Escape' }, on), 'leave', `Esc on ${on}`);
+  }
+  // A key says the player is at a keyboard: the field may take the focus.
+  runs.input(me.run, 'touch');
+  runs.key(me.run, { ...plain, key: '1' }, 'page');
+  assert.equal(runs.view(me.run, me.now).focus, 'field');
+  await me.send('1\n1\n1\n');
+  assert.equal(runs.finish(me.run), 'q\n', 'Finish, at the closing screen');
+  await me.send('q\n');
+  assert.equal(runs.key(me.run, { ...plain, key: '2' }, 'page'), '', 'nothing to type once over');
 });

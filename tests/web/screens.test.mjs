@@ -9,23 +9,13 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import * as screens from '../../web/screens.js';
 import { native } from './native.mjs';
+import { tableOf } from './tables.mjs';
 
 const reference = process.env.PILE_TRICK_REFERENCE;
 assert.ok(reference, 'PILE_TRICK_REFERENCE names the reference program');
 
 // The output of one run given all its input at once, at a clock's second.
 const printed = (input, clock) => native(reference, input, clock).output;
-
-// The table as the screen's own lines show it, read apart from the
-// reader: the nine lines under the rule, three numbers each.
-function linesOf(output, start) {
-  const rows = output
-    .slice(start)
-    .split('\n')
-    .slice(2, 11)
-    .map((line) => line.split('\t').slice(0, 3).map(Number));
-  return [0, 1, 2].map((pile) => rows.map((cells) => cells[pile]));
-}
 
 // A spectator who thinks of number and answers, at each question, the
 // pile that holds it, reading each screen as it comes: the reader is the
@@ -92,7 +82,7 @@ test('every number a spectator can think of is named, and each table read as its
     for (const screen of read.slice(0, 3)) {
       assert.deepEqual(
         screen.table,
-        linesOf(output, screen.start),
+        tableOf(output.slice(screen.start)),
         `number ${number}, question ${screen.question}`,
       );
       assert.deepEqual(

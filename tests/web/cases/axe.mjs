@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's accessibility, judged by axe-core.
 import { readFileSync } from 'node:fs';
-import { given, clock, check, compare, question, desk, sizes } from '../harness.mjs';
+import { given, clock, check, compare, desk, windows } from '../harness.mjs';
 
 export const cases = {};
 
@@ -9,7 +9,35 @@ export const cases = {};
 // lesson, the reveal after Yes and the end, checked by axe: nothing
 // found, in light and dark colours, at a phone's size, a desk's and a
 // board's (in the class view).
-const auditSizes = { phone: sizes['360x640'], desk, board: { width: 1920, height: 1080 } };
+const auditSizes = { phone: windows['360x640'], desk, board: { width: 1920, height: 1080 } };
+
+// The colours of the lines that show where a control or the screen
+// stands, and of the page behind them.
+function edges() {
+  const colour = (id, property) => getComputedStyle(document.getElementById(id))[property];
+  return {
+    field: colour('answer', 'borderTopColor'),
+    screen: colour('screen', 'borderTopColor'),
+    page: getComputedStyle(document.body).backgroundColor,
+  };
+}
+
+// The contrast of two colours as CSS gives them ('rgb(r, g, b)'), as
+// WCAG counts it: from 1 to 21.
+function contrast(one, other) {
+  const luminance = (css) => {
+    const [r, g, b] = css
+      .match(/[0-9.]+/g)
+      .slice(0, 3)
+      .map((c) => {
+        const v = Number(c) / 255;
+        return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+      });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
 for (const scheme of ['light', 'dark']) {
   for (const [place, window] of Object.entries(auditSizes)) {
     cases[`axe_${scheme}_${place}`] = {
@@ -19,15 +47,42 @@ for (const scheme of ['light', 'dark']) {
         const kind = window.phone && tab.taps ? 'touch' : 'mouse';
         check(
           `the browser in ${scheme} mode`,
-          await tab.evaluate("matchMedia('(prefers-color-scheme: dark)').matches"),
+          await tab.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches),
           scheme === 'dark',
         );
-        await tab.evaluate(`(() => { ${readFileSync(given.axe, 'utf8')}; return true; })()`);
+        // axe-core's script, run in the page as a script of its own.
+        await tab.evaluate(
+          (script) => {
+            (0, eval)(script);
+          },
+          readFileSync(given.axe, 'utf8'),
+        );
         const audit = async (where) => {
-          const found = await tab.evaluate(`axe.run(document, { resultTypes: ['violations'] })
-          .then((r) => r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', ')))`);
+          const found = await tab.evaluate(() =>
+            axe
+              .run(document, { resultTypes: ['violations'] })
+              .then((r) =>
+                r.violations.map(
+                  (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`,
+                ),
+              ),
+          );
           check(`axe at ${where}, ${scheme}, at a ${place}'s size`, found, []);
         };
+        // (axe does not judge the lines around the controls: WCAG asks
+        // them 3:1 against the page.)
+        const { field, screen, page } = await tab.evaluate(edges);
+        for (const [what, colour] of [
+          ['the field', field],
+          ['the screen', screen],
+        ]) {
+          const ratio = contrast(colour, page);
+          check(
+            `${what}'s border at ${ratio.toFixed(2)}:1, in ${scheme}, 3:1 or more`,
+            ratio >= 3,
+            true,
+          );
+        }
         if (place === 'board') await me.press('board', { kind, sends: '' });
         for (const k of [1, 2, 3]) {
           await audit(`question ${k}`);

@@ -18,44 +18,67 @@ import {
   layout,
   laidOut,
   places,
-  sizes,
+  windows,
 } from '../harness.mjs';
 
 export const cases = {};
 
 // The phone and zoom sizes: the whole question in view, by taps alone,
 // the field never focused; the text as large as the rule allows.
-for (const [name, window] of Object.entries(sizes)) {
+// The blank room under the last line the closing screen shows, in its
+// lines: the blank lines the program prints below the drawing only push
+// the buttons away.
+function blankBelowTheDrawing() {
+  const screen = document.getElementById('screen');
+  const walk = document.createTreeWalker(screen.lastChild, NodeFilter.SHOW_TEXT);
+  let last = null;
+  for (let n = walk.nextNode(); n; n = walk.nextNode()) {
+    if (/\S/.test(n.data) && !n.parentElement.closest('[hidden]')) last = n;
+  }
+  const end = last.data.search(/\s*$/);
+  const range = document.createRange();
+  range.setStart(last, end - 1);
+  range.setEnd(last, end);
+  const line = parseFloat(getComputedStyle(screen).lineHeight);
+  return (screen.getBoundingClientRect().bottom - range.getBoundingClientRect().bottom) / line;
+}
+
+for (const [name, window] of Object.entries(windows)) {
   cases[`size_${name}`] = {
     window,
     async play(tab, me) {
       const kind = window.phone && tab.taps ? 'touch' : 'mouse';
-      const sizes = [];
+      const textSizes = [];
       if (window.phone) {
         check(
           'laid out at the width of the device',
-          await tab.evaluate('document.documentElement.clientWidth'),
+          await tab.evaluate(() => document.documentElement.clientWidth),
           window.width,
         );
       }
-      if (await tab.evaluate("matchMedia('(pointer: coarse)').matches")) {
+      if (await tab.evaluate(() => matchMedia('(pointer: coarse)').matches)) {
         check(
           'the field left alone on a touch screen when the page opens',
           (await me.focused()) === 'answer',
           false,
         );
       }
-      await tab.evaluate(`(() => { const field = document.getElementById('answer');
-      window.fieldFocusedForTest = document.activeElement === field;
-      field.addEventListener('focus', () => { window.fieldFocusedForTest = true; }); return true; })()`);
-      // (On a phone the table takes the room: How to play is below it.)
+      await tab.evaluate(() => {
+        const field = document.getElementById('answer');
+        window.fieldFocusedForTest = document.activeElement === field;
+        field.addEventListener('focus', () => {
+          window.fieldFocusedForTest = true;
+        });
+      });
+      // (On a phone, tall or short, the table takes the room: How to play
+      // is below it.)
       check(
         'How to play before the first answer',
-        await tab.evaluate(
-          window.height >= 700
-            ? visible('how')
-            : "document.getElementById('how').getBoundingClientRect().height > 0",
-        ),
+        window.height >= 700 && window.width >= 700
+          ? await tab.evaluate(visible, 'how')
+          : await tab.evaluate(
+              () => document.getElementById('how').getBoundingClientRect().height > 0,
+            ),
         true,
       );
       let steady = null;
@@ -82,7 +105,7 @@ for (const [name, window] of Object.entries(sizes)) {
             true,
           );
         }
-        sizes.push(got.size);
+        textSizes.push(got.size);
         await me.press(`pile${k}`, { kind });
         if (kind === 'touch')
           check(`the focus after tap ${k}`, (await me.focused()) === 'answer', false);
@@ -96,20 +119,26 @@ for (const [name, window] of Object.entries(sizes)) {
       );
       check('the closing screen: nothing to scroll sideways', end.sideways, false);
       for (const id of ['screen', 'finish', 'look']) {
-        check(`the closing screen: ${id} in view`, await tab.evaluate(visible(id)), true);
+        check(`the closing screen: ${id} in view`, await tab.evaluate(visible, id), true);
       }
+      const blank = await tab.evaluate(blankBelowTheDrawing);
+      check(
+        `the closing screen: ${blank.toFixed(1)} lines blank below the drawing, under one`,
+        blank < 1,
+        true,
+      );
       console.log(
-        `${name}: the table's text ${sizes.join(', ')} px, the elephant's ${end.size} px`,
+        `${name}: the table's text ${textSizes.join(', ')} px, the elephant's ${end.size} px`,
       );
       writeFileSync(
         path.join(given.outputDir, `sizes-${given.engine}-${given.caseName}.txt`),
-        `${sizes[0]} ${end.size}\n`,
+        `${textSizes[0]} ${end.size}\n`,
       );
       if (kind === 'touch') {
         check(
           'the field focused at any time in a game of taps',
-          await tab.evaluate('window.fieldFocusedForTest'),
-          await tab.evaluate("!matchMedia('(pointer: coarse)').matches"),
+          await tab.evaluate(() => window.fieldFocusedForTest),
+          await tab.evaluate(() => !matchMedia('(pointer: coarse)').matches),
         );
       }
       await me.press('look', { kind, sends: '' });
@@ -121,8 +150,14 @@ for (const [name, window] of Object.entries(sizes)) {
       if (name === '1280x800') {
         check(
           'the look back: the three tables side by side',
-          await tab.evaluate(`new Set([...document
-        .querySelectorAll('#tables table')].map((t) => Math.round(t.getBoundingClientRect().top))).size`),
+          await tab.evaluate(
+            () =>
+              new Set(
+                [...document.querySelectorAll('#tables table')].map((t) =>
+                  Math.round(t.getBoundingClientRect().top),
+                ),
+              ).size,
+          ),
           1,
         );
       }
@@ -136,8 +171,8 @@ for (const [name, window] of Object.entries(sizes)) {
 // reader's text, sets its size: the title's larger text may take a few
 // pixels of its height); nothing to scroll sideways.
 for (const [name, window] of [
-  ['phone', sizes['360x640']],
-  ['desk', sizes['1280x800']],
+  ['phone', windows['360x640']],
+  ['desk', windows['1280x800']],
 ]) {
   cases[`text_200_${name}`] = {
     window,
@@ -165,20 +200,21 @@ for (const [name, window] of [
 // table anew at once, before any answer: as a page opened at that size
 // has it.
 cases.resized = {
-  window: sizes['844x390'],
+  window: windows['844x390'],
   async play(tab, me, url) {
     const before = (await tab.evaluate(layout)).size;
     await tab.resize(1024, 768, { phone: true });
     await waitFor(
       tab,
-      `parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) !== ${before}`,
       'the table sized anew',
+      (size) => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) !== size,
+      [before],
       3000,
     ).catch(() => {});
     const resized = await tab.evaluate(layout);
     check('the rule and each row on one line once resized', resized.counts, Array(11).fill(1));
     for (const id of ['screen', 'pile1', 'pile2', 'pile3']) {
-      check(`${id} in view once resized`, await tab.evaluate(visible(id)), true);
+      check(`${id} in view once resized`, await tab.evaluate(visible, id), true);
     }
     // (Another address of the page: each is asked for once.)
     await open(tab, `${url}?opened`);
@@ -207,16 +243,19 @@ cases.text_200_mouse = {
     await me.settle();
     for (const k of [1, 2, 3]) {
       await question(tab, k);
-      await tab.evaluate(`(() => { const r = document.getElementById('pile${k}').getBoundingClientRect();
-      if (r.bottom > innerHeight) scrollBy(0, r.bottom - innerHeight + 8); return true; })()`);
-      const at = await tab.evaluate('scrollY');
+      // (The person scrolls to the pile, as with a mouse's wheel.)
+      await tab.evaluate((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        if (r.bottom > innerHeight) scrollBy(0, r.bottom - innerHeight + 8);
+      }, `pile${k}`);
+      const scrolled = await tab.evaluate(() => scrollY);
       await me.press(`pile${k}`);
       // (The closing screen is another page's length, with the reveal.)
       if (k < 3)
         check(
           `question ${k}: the page where the person left it`,
-          await tab.evaluate('scrollY'),
-          at,
+          await tab.evaluate(() => scrollY),
+          scrolled,
         );
       check(`question ${k}: the field focused for the next answer`, await me.focused(), 'answer');
     }

@@ -2,7 +2,8 @@
 // How the page starts: opened from disk, and in a browser without
 // WebAssembly.
 import { readFileSync } from 'node:fs';
-import { given, clock, check, waitFor, text, pileOf, question, named, desk } from '../harness.mjs';
+import { given, check, waitFor, text, exitStatus, question, named, desk } from '../harness.mjs';
+import { pileOf } from '../tables.mjs';
 
 export const cases = {};
 
@@ -20,8 +21,8 @@ cases.from_disk = {
     }
     check('the number named, from disk', await named(tab), secret);
     await me.press('finish', { sends: 'q\n' });
-    await waitFor(tab, 'document.body.dataset.exitStatus !== undefined', 'the end from disk');
-    check('the exit status from disk', await tab.evaluate('document.body.dataset.exitStatus'), '0');
+    await waitFor(tab, 'the end from disk', () => document.body.dataset.exitStatus !== undefined);
+    check('the exit status from disk', await tab.evaluate(exitStatus), '0');
   },
 };
 
@@ -33,7 +34,7 @@ cases.no_wasm = {
     check(
       'the help line without WebAssembly',
       /^The trick cannot start in this browser \(it has no WebAssembly\)/.test(
-        await tab.evaluate(text('help')),
+        await tab.evaluate(text, 'help'),
       ),
       true,
     );

@@ -7,8 +7,8 @@ import {
   check,
   waitFor,
   text,
+  textStarts,
   visible,
-  pileOf,
   player,
   compare,
   question,
@@ -17,8 +17,9 @@ import {
   places,
   celebration,
   desk,
-  sizes,
+  windows,
 } from '../harness.mjs';
+import { pileOf } from '../tables.mjs';
 
 export const cases = {};
 
@@ -28,33 +29,34 @@ export const cases = {};
 cases.slow_double_tap = {
   window: desk,
   async play(tab, me) {
-    const calm = 'Not yet: look for your number in the new table, then tap its pile.';
+    const tooSoon = 'Not yet: look for your number in the new table, then tap its pile.';
     await me.press('pile2', { settle: false });
     check(
       'nothing dims while the piles rest',
-      await tab.evaluate(`(() => {
-    const pile = document.getElementById('pile1');
-    return [pile.getAttribute('aria-disabled'), getComputedStyle(pile).opacity]; })()`),
+      await tab.evaluate(() => {
+        const pile = document.getElementById('pile1');
+        return [pile.getAttribute('aria-disabled'), getComputedStyle(pile).opacity];
+      }),
       ['true', '1'],
     );
     await new Promise((resolve) => setTimeout(resolve, 700));
     await me.tapTooSoon('pile3');
-    check('the word for a tap too soon', await tab.evaluate(text('note')), calm);
-    check('the word in view', await tab.evaluate(visible('note')), true);
+    check('the word for a tap too soon', await tab.evaluate(text, 'note'), tooSoon);
+    check('the word in view', await tab.evaluate(visible, 'note'), true);
     await me.settle();
     await me.looked();
-    check('the word gone once taps count again', await tab.evaluate(text('note')), '');
+    check('the word gone once taps count again', await tab.evaluate(text, 'note'), '');
     await question(tab, 2);
     check(
       'the word gone once a tap counts',
-      (await me.press('pile1'), await tab.evaluate(text('note'))),
+      (await me.press('pile1'), await tab.evaluate(text, 'note')),
       '',
     );
     await question(tab, 3);
     // Typed answers are never held back, and a new table rests the piles
     // afresh, however it came.
     await me.sendAtOnce('1');
-    await waitFor(tab, `${text('help')}.startsWith('To finish')`, 'the closing screen');
+    await waitFor(tab, 'the closing screen', textStarts, ['help', 'To finish']);
     await me.line('q');
     await compare(tab, me, clock, 'a game with a slow double tap');
   },
@@ -66,11 +68,11 @@ cases.rest_afresh = {
   window: desk,
   async play(tab, me) {
     await me.sendAtOnce('2');
-    await waitFor(tab, `${text('help')}.startsWith('Question 2 of 3')`, 'question 2');
+    await waitFor(tab, 'question 2', textStarts, ['help', 'Question 2 of 3']);
     await me.tapTooSoon('pile1');
     check(
       "a tap at once after a typed answer's new table",
-      (await tab.evaluate(text('note'))) !== '',
+      (await tab.evaluate(text, 'note')) !== '',
       true,
     );
     await me.settle();
@@ -88,12 +90,12 @@ cases.rest_afresh = {
 // named is the one thought of.
 for (const name of ['360x640', '390x664']) {
   cases[`tap_numbers_${name}`] = {
-    window: sizes[name],
+    window: windows[name],
     async play(tab, me) {
       const kind = tab.taps ? 'touch' : 'mouse';
       let table = await question(tab, 1);
       const secret = table[2][3];
-      const least = { '360x640': 18, '390x664': 19.5 }[name];
+      const least = windows[name].least;
       for (const k of [1, 2, 3]) {
         if (k > 1) table = await question(tab, k);
         // The table as large as its own lines allow, whole, and the piles'
@@ -107,63 +109,64 @@ for (const name of ['360x640', '390x664']) {
         const pile = await me.tapNumber(secret, { kind, settle: k > 1 });
         check(`tap ${k}: the pile of the number tapped`, pile, pileOf(table, secret));
         if (k === 1) {
-          // A second tap too soon: a calm word, and nothing moves for it.
-          await waitFor(tab, `${text('help')}.startsWith('Question 2 of 3')`, 'question 2');
+          // A second tap too soon: a word under the table, and nothing
+          // moves for it.
+          await waitFor(tab, 'question 2', textStarts, ['help', 'Question 2 of 3']);
           const before = await tab.evaluate(places);
           await me.tapNumber(secret, { kind, settle: false, counts: false });
-          check(
-            'the calm word for a tap too soon',
-            (await tab.evaluate(text('note'))) !== '',
-            true,
-          );
-          check('the calm word in view', await tab.evaluate(visible('note')), true);
-          check('nothing moved for the calm word', await tab.evaluate(places), before);
+          check('the word for a tap too soon', (await tab.evaluate(text, 'note')) !== '', true);
+          check('the word in view', await tab.evaluate(visible, 'note'), true);
+          check('nothing moved for the word', await tab.evaluate(places), before);
           await me.settle();
         }
       }
       check('the number named, for a child who tapped it', await named(tab), secret);
       check(
         'nothing marks a number on the screen',
-        await tab.evaluate(`[...document.querySelectorAll(
-      '#screen [data-pile]')].every((c) => !c.className && !c.getAttribute('style'))`),
+        await tab.evaluate(() =>
+          [...document.querySelectorAll('#screen [data-pile]')].every(
+            (c) => !c.className && !c.getAttribute('style'),
+          ),
+        ),
         true,
       );
       // The reveal: the program's number, large, and the question, its
       // answers and Play again, all in view.
-      check('the number named large', await tab.evaluate(text('reveal-number')), String(secret));
-      const size = await tab.evaluate(
-        "parseFloat(getComputedStyle(document.getElementById('reveal-number')).fontSize)",
+      check('the number named large', await tab.evaluate(text, 'reveal-number'), String(secret));
+      const size = await tab.evaluate(() =>
+        parseFloat(getComputedStyle(document.getElementById('reveal-number')).fontSize),
       );
       check(`the number named at ${size} px, 56 or more`, size >= 56, true);
       check(
         'the question asked',
-        await tab.evaluate(text('reveal-question')),
+        await tab.evaluate(text, 'reveal-question'),
         'Is this your number?',
       );
       for (const id of ['screen', 'reveal-number', 'reveal-question', 'yes', 'no', 'again']) {
-        check(`the reveal: ${id} in view`, await tab.evaluate(visible(id)), true);
+        check(`the reveal: ${id} in view`, await tab.evaluate(visible, id), true);
       }
       await me.press('yes', { kind, sends: '' });
-      check('a word of joy for Yes', /^Ta-da!/.test(await tab.evaluate(text('reveal-says'))), true);
+      check('a word of joy for Yes', /^Ta-da!/.test(await tab.evaluate(text, 'reveal-says')), true);
       // One short jump of the number: nothing that repeats, let alone
       // flashes three times a second.
       const jump = await tab.evaluate(celebration);
       check('the number jumps for Yes', jump.shapes > 1, true);
       check('once, in under a second', jump.animations, [[900, 1]]);
       // Play again, there and then: a fresh game, in the same page.
-      await tab.evaluate(
-        `(() => { window.samePageForTest = true; setClockForTest(${clock + 5}); return true; })()`,
-      );
+      await tab.evaluate((seconds) => {
+        window.samePageForTest = true;
+        setClockForTest(seconds);
+      }, clock + 5);
       await me.press('again', { kind, sends: 'q\n' });
-      await waitFor(tab, `${text('help')}.startsWith('Question 1 of 3')`, 'a fresh game');
+      await waitFor(tab, 'a fresh game', textStarts, ['help', 'Question 1 of 3']);
       check(
         'Play again starts a fresh game without reloading',
-        await tab.evaluate('window.samePageForTest'),
+        await tab.evaluate(() => window.samePageForTest),
         true,
       );
       check(
         'the reveal gone in the fresh game',
-        await tab.evaluate("document.getElementById('reveal').hidden"),
+        await tab.evaluate(() => document.getElementById('reveal').hidden),
         true,
       );
       const next = player(tab);
@@ -185,12 +188,28 @@ for (const name of ['360x640', '390x664']) {
   };
 }
 
+// Points under the table on view, in the first pile's column: on each
+// of the program's lines below it, the blank ones too.
+function underTheTable() {
+  const cell = document.querySelector('#screen [data-pile="1"]');
+  const x = cell.getBoundingClientRect().left + 4;
+  const tail = document.querySelector('#screen .tail').getBoundingClientRect();
+  const bottom = Math.min(
+    tail.bottom,
+    document.getElementById('screen').getBoundingClientRect().bottom,
+  );
+  const line = parseFloat(getComputedStyle(document.querySelector('#screen .tail')).lineHeight);
+  const points = [];
+  for (let y = tail.top + line / 2; y < bottom; y += line) points.push([x, y]);
+  return points;
+}
+
 // A child's finger misses: taps 24 px to the left or the right of the
 // number's middle, at every question, still answer its pile, and the
 // number named is the one thought of, in a pile at the table's edge as
 // in the middle one.
 cases.near_miss = {
-  window: sizes['390x664'],
+  window: windows['390x664'],
   async play(tab, me) {
     const kind = tab.taps ? 'touch' : 'mouse';
     let person = me;
@@ -201,14 +220,32 @@ cases.near_miss = {
       [3, 24, 1],
     ]) {
       if (game > 0) {
-        await tab.evaluate(`setClockForTest(${clock + game})`);
+        await tab.evaluate((seconds) => setClockForTest(seconds), clock + game);
         await person.press('again', { kind, sends: 'q\n' });
-        await waitFor(tab, `${text('help')}.startsWith('Question 1 of 3')`, 'a fresh game');
+        await waitFor(tab, 'a fresh game', textStarts, ['help', 'Question 1 of 3']);
         person = player(tab);
         await person.settle();
       }
       let table = await question(tab, 1);
       const secret = table[pile][4];
+      if (game === 0) {
+        // Under the table, on the program's lines and the blank one below
+        // them, in the first pile's column: no pile answers.
+        await person.looked();
+        for (const [x, y] of await tab.evaluate(underTheTable)) {
+          await person.tapAt(x, y, { kind });
+          check(
+            `a tap under the table at ${Math.round(y)} px`,
+            await tab.evaluate(text, 'help'),
+            'Question 1 of 3: which pile holds your number? Tap it, or type 1, 2 or 3 and press Enter.',
+          );
+          check(
+            `no word for a tap under the table at ${Math.round(y)} px`,
+            await tab.evaluate(text, 'note'),
+            '',
+          );
+        }
+      }
       for (const k of [1, 2, 3]) {
         if (k > 1) table = await question(tab, k);
         const tapped = await person.tapNumber(secret, { kind, by });
