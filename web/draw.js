@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The page drawn from what the run's view says of a moment: the only
-// part that writes to the page's elements.  It keeps only what it drew,
-// so that a part is drawn anew only when it changed; it decides nothing
-// of the run.
+// The page drawn from what the run's view says of a moment: what every
+// element shows, which is hidden and which has the focus.  It keeps
+// only what it drew, so that a part is drawn anew only when it changed;
+// it decides nothing of the run.  (The wiring only empties the field
+// once its line is sent, and scrolls to what a button opened.)
 import * as terminal from './terminal.js';
 import * as fit from './fit.js';
 import * as looks from './lookback.js';

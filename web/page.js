@@ -6,21 +6,21 @@
 // one in the page and defines createPileTrick.
 import * as runs from './run.js';
 import * as programs from './program.js';
-import * as drawing from './draw.js';
+import * as drawings from './draw.js';
 
-const page = drawing.elements(document);
+const page = drawings.elements(document);
 // The run on the page, its drawing, and the timer that draws the piles
 // anew when their rest ends.
 let run = null;
-let drawn = null;
+let drawing = null;
 let restTimer = 0;
 
-// The run's moment drawn, with the look back where the reveal shows it;
-// the view drawn, which was read once, at the clock's now.
+// The run's moment drawn, from one reading of its view at the clock's
+// now, and of its look back where the reveal shows it.
 function draw() {
   const shown = runs.view(run, performance.now());
   const back = shown.looking || shown.lesson >= 0 ? runs.lookBack(run) : null;
-  drawing.draw(drawn, shown, back, (number, where) => {
+  drawings.draw(drawing, shown, back, (number, where) => {
     runs.lookFor(run, number, where);
     draw();
   });
@@ -36,13 +36,13 @@ function draw() {
 // the player is.
 function waited() {
   const shown = draw();
-  drawing.announce(drawn, shown.announce);
-  drawing.focus(drawn, shown.focus);
+  drawings.announce(drawing, shown.announce);
+  drawings.focus(drawing, shown.focus);
 }
 
 // A line for the program, its echo shown before the program reads it.
 function type(text) {
-  runs.send(run, text, (line) => drawing.echo(drawn, line));
+  runs.send(run, text, (line) => drawings.echo(drawing, line));
 }
 
 // A pile answered, by how (as the run counts them).
@@ -59,27 +59,28 @@ function askFullScreen(ask) {
   } else if (ask === 'leave') {
     document.exitFullscreen().catch(() => runs.fullScreenLeft(run, false));
   }
-  drawing.focus(drawn, draw().focus);
+  drawings.focus(drawing, draw().focus);
 }
 
 // One run of the program, where the browser can run it.
 function start() {
-  const next = runs.create(run, matchMedia('(pointer: coarse)').matches);
-  const mine = drawing.begin(page);
-  run = next;
-  drawn = mine;
-  if (!runs.canStart(next, window)) {
+  run = runs.create(run, matchMedia('(pointer: coarse)').matches);
+  drawing = drawings.begin(page);
+  if (!runs.canStart(run, window)) {
     draw();
     return;
   }
-  drawing.focus(drawn, draw().focus);
-  programs.start(window.createPileTrick, next, {
+  drawings.focus(drawing, draw().focus);
+  // What this run's program writes goes to this run's screen, even once
+  // Play again has started the next.
+  const mine = drawing;
+  programs.start(window.createPileTrick, run, {
     now: () => performance.now(),
     wrote(text, first) {
       if (first) {
         performance.mark('first-screen');
       }
-      drawing.wrote(mine, text);
+      drawings.wrote(mine, text);
     },
     waits: waited,
     // Play again's next run starts once this one has ended.
@@ -109,7 +110,7 @@ page.piles.forEach((button, pile) => {
 // screen's edge; not a tap on a control there.
 document.addEventListener('click', (event) => {
   const control = event.target.closest && event.target.closest('button, input, summary, a, label');
-  const pile = control ? 0 : drawing.pileTapped(drawn, event.clientX, event.clientY);
+  const pile = control ? 0 : drawings.pileTapped(drawing, event.clientX, event.clientY);
   if (pile) {
     answerPile(pile, 'pointer');
   }
@@ -219,5 +220,5 @@ document.addEventListener(
   true,
 );
 
-window.addEventListener('resize', () => drawing.refit(drawn, runs.view(run, performance.now())));
+window.addEventListener('resize', () => drawings.refit(drawing, runs.view(run, performance.now())));
 start();
