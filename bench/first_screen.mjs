@@ -45,7 +45,9 @@ async function firstScreen(engine, binary, url) {
     await tab.resize(1024, 768);
     await tab.goto(url);
     for (;;) {
-      const ms = await tab.evaluate("(performance.getEntriesByName('first-screen')[0] || {}).startTime || 0");
+      const ms = await tab.evaluate(
+        () => (performance.getEntriesByName('first-screen')[0] || {}).startTime || 0,
+      );
       if (ms) return ms;
       await new Promise((resolve) => setTimeout(resolve, 20));
     }
