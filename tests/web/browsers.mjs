@@ -21,10 +21,12 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
+import { inflateSync } from 'node:zlib';
 
 export const keys = {
   enter: '\uE007',
   control: '\uE009',
+  shift: '\uE008',
   down: '\uE015',
   escape: '\uE00C',
   tab: '\uE004',
@@ -112,17 +114,17 @@ function pointerActions(kind, x, y, count) {
   return [{ type: 'pointer', id: kind, parameters: { pointerType: kind }, actions }];
 }
 
-// Keys pressed one after another; the control key held through the
-// next one.
+// Keys pressed one after another; the control or shift key held through
+// the next one.
 function keyActions(list) {
   const actions = [];
   for (let i = 0; i < list.length; i++) {
-    if (list[i] === keys.control) {
+    if (list[i] === keys.control || list[i] === keys.shift) {
       actions.push(
-        { type: 'keyDown', value: keys.control },
+        { type: 'keyDown', value: list[i] },
         { type: 'keyDown', value: list[i + 1] },
         { type: 'keyUp', value: list[i + 1] },
-        { type: 'keyUp', value: keys.control },
+        { type: 'keyUp', value: list[i] },
       );
       i++;
     } else {
@@ -130,6 +132,26 @@ function keyActions(list) {
     }
   }
   return [{ type: 'key', id: 'keyboard', actions }];
+}
+
+// How many pages a PDF, in base64, has: its page objects, in the file or
+// in its compressed streams (Firefox keeps them there).
+function pdfPages(data) {
+  const file = Buffer.from(data, 'base64');
+  const whole = file.toString('latin1');
+  const texts = [whole];
+  for (const match of whole.matchAll(/stream\r?\n/g)) {
+    const start = match.index + match[0].length;
+    try {
+      texts.push(
+        inflateSync(file.subarray(start, whole.indexOf('endstream', start))).toString('latin1'),
+      );
+    } catch {
+      // Not compressed, or not by zlib: its text is the file's own.
+    }
+  }
+  const pages = (text) => (text.match(/\/Type\s*\/Page(?!s)/g) || []).length;
+  return texts.reduce((count, text) => count + pages(text), 0);
 }
 
 // The text that calls fn with args in the page, its value (once any
@@ -266,8 +288,10 @@ async function chromium(binary, { profile, dark, still }) {
     },
     async press(list) {
       for (let i = 0; i < list.length; i++) {
-        const control = list[i] === keys.control;
-        const key = control ? list[++i] : list[i];
+        // (The modifier held through the next key: Ctrl is 2, Shift 8.)
+        const modifiers = { [keys.control]: 2, [keys.shift]: 8 }[list[i]] ?? 0;
+        const control = modifiers === 2;
+        const key = modifiers ? list[++i] : list[i];
         // A named key, and the text it types (Enter's only), or a letter.
         const named = {
           [keys.enter]: [{ key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 }, '\r'],
@@ -287,12 +311,12 @@ async function chromium(binary, { profile, dark, still }) {
           type: 'keyDown',
           ...common,
           text: control ? undefined : typed,
-          modifiers: control ? 2 : 0,
+          modifiers,
         });
         await tabSend('Input.dispatchKeyEvent', {
           type: 'keyUp',
           ...common,
-          modifiers: control ? 2 : 0,
+          modifiers,
         });
       }
     },
@@ -309,23 +333,20 @@ async function chromium(binary, { profile, dark, still }) {
           description: node.description?.value ?? '',
         }));
     },
-    // The page printed on A4: its pages' count, and the value of fn in
-    // the page as printed.
-    async printed(fn) {
-      const { data } = await tabSend('Page.printToPDF', {
-        paperWidth: 8.27,
-        paperHeight: 11.69,
-        printBackground: true,
-      });
-      const pages = (
-        Buffer.from(data, 'base64')
-          .toString('latin1')
-          .match(/\/Type\s*\/Page(?!s)/g) || []
-      ).length;
+    // The page printed on A4 (or US Letter, paper 'letter'): its pages'
+    // count, and the value of fn in the page as printed.
+    async printed(fn, paper = 'a4') {
+      const [paperWidth, paperHeight] = { a4: [8.27, 11.69], letter: [8.5, 11] }[paper];
+      // (Read first: a print tells the page it is done, with afterprint.)
       await tabSend('Emulation.setEmulatedMedia', { media: 'print' });
       const value = await this.evaluate(fn);
       await tabSend('Emulation.setEmulatedMedia', { media: '' });
-      return { pages, value };
+      const { data } = await tabSend('Page.printToPDF', {
+        paperWidth,
+        paperHeight,
+        printBackground: true,
+      });
+      return { pages: pdfPages(data), value };
     },
     // Enter held down: pressed, then repeated as a held key repeats.
     async hold(key) {
@@ -449,9 +470,10 @@ function webDriverTab(engine, call, taps) {
   };
 }
 
-async function firefox(binary, { profile, dark, still }) {
+async function firefox(binary, { profile, dark, still, besideScrollBars }) {
   // Nothing of its own from the network, the page's colours as asked, and
-  // scroll bars over the page, as a phone's are.
+  // scroll bars over the page, as a phone's are, or beside it, as some
+  // desks' Firefox has them (besideScrollBars).
   const prefs = {
     'browser.shell.checkDefaultBrowser': false,
     'datareporting.policy.dataSubmissionEnabled': false,
@@ -466,7 +488,7 @@ async function firefox(binary, { profile, dark, still }) {
     'browser.newtabpage.enabled': false,
     'layout.css.prefers-color-scheme.content-override': dark ? 0 : 1,
     'ui.prefersReducedMotion': still ? 1 : 0,
-    'ui.useOverlayScrollbars': 1,
+    'ui.useOverlayScrollbars': besideScrollBars ? 0 : 1,
     'dom.w3c_touch_events.enabled': 1,
     'remote.prefs.recommended': true,
   };
@@ -544,6 +566,17 @@ async function firefox(binary, { profile, dark, still }) {
       async screenshot() {
         const { data } = await send('browsingContext.captureScreenshot', { context });
         return Buffer.from(data, 'base64');
+      },
+      // The page printed on A4 or US Letter: its pages' count (WebDriver
+      // BiDi cannot show the page as printed, to read it: no value).
+      async printed(fn, paper = 'a4') {
+        const [width, height] = { a4: [21, 29.7], letter: [21.59, 27.94] }[paper];
+        const { data } = await send('browsingContext.print', {
+          context,
+          background: true,
+          page: { width, height },
+        });
+        return { pages: pdfPages(data), value: null };
       },
       async close() {
         await stop(started, () => send('browser.close'));
@@ -713,7 +746,9 @@ async function webkit(binary, { profile, dark, still, miniBrowser, xvfb }) {
 const engines = { chromium, firefox, webkit };
 
 // launch(ENGINE, BINARY, { outputDir, name, dark, still, miniBrowser, xvfb }):
-// (dark and still: the reader asks for dark colours, and for less motion)
+// (dark and still: the reader asks for dark colours, and for less motion;
+// besideScrollBars: scroll bars that take room beside the page, where the
+// engine can be asked for them, Firefox)
 // the engine's tab, in a new profile in outputDir, which the tab's close
 // removes, and a browser that could not start leaves no profile behind.
 export async function launch(engine, binary, { outputDir, name, ...options }) {

@@ -2,8 +2,9 @@
 // Plays the web page in a real browser, headless, as a person does: the
 // cases of one topic (a file of cases/), one after another, each in the
 // page loaded afresh, in one browser for all those that ask for the same
-// reader's settings (dark colours, less motion).  Each case says whether
-// it passed, and what failed; the run fails if any case did.
+// reader's settings (dark colours, less motion) and the same scroll
+// bars.  Each case says whether it passed, and what failed; the run fails
+// if any case did.
 //
 //   node play.mjs ENGINE TOPIC PAGE REFERENCE BROWSER OUTPUT_DIR AXE MINIBROWSER XVFB CASE...
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -79,7 +80,7 @@ let settings = '';
 for (const [name, found] of chosen) {
   given.caseName = name;
   failures.length = 0;
-  const wanted = JSON.stringify([!!found.dark, !!found.still]);
+  const wanted = JSON.stringify([!!found.dark, !!found.still, !!found.besideScrollBars]);
   try {
     // A browser for the reader's settings the case asks for; a new one
     // after a case that stopped on an error, which may have left it
@@ -94,6 +95,7 @@ for (const [name, found] of chosen) {
         name: `${engine}-${topic}`,
         dark: found.dark,
         still: found.still,
+        besideScrollBars: found.besideScrollBars,
         miniBrowser,
         xvfb,
       });
