@@ -8,6 +8,7 @@ import * as terminal from './terminal.js';
 import * as fit from './fit.js';
 import * as looks from './lookback.js';
 import * as lessons from './lesson.js';
+import * as turns from './turn.js';
 
 // The page's elements, found once.
 export function elements(document) {
@@ -42,6 +43,23 @@ export function elements(document) {
     steps: byId('steps'),
     lessonBack: byId('lesson-back'),
     lessonNext: byId('lesson-next'),
+    lessonTurn: byId('lesson-turn'),
+    turnStart: byId('turn-start'),
+    sheetStart: byId('sheet-start'),
+    lessonSheet: byId('lesson-sheet'),
+    sheet: byId('sheet'),
+    turn: byId('turn'),
+    turnNumber: byId('turn-number'),
+    turnGuess: byId('turn-guess'),
+    turnAgain: byId('turn-again'),
+    // "Your turn"'s tables, what the page says, the steps, and the form
+    // for a guess typed.
+    turnPlaces: {
+      tables: byId('turn-tables'),
+      says: byId('turn-says'),
+      steps: byId('turn-steps'),
+      form: byId('turn-guess'),
+    },
     // What a screen reader has of a question: its table, and each pile
     // button's numbers.
     described: {
@@ -81,6 +99,8 @@ export function begin(page) {
     cheers: 0,
     looking: '',
     lesson: '',
+    turn: '',
+    sheet: '',
   };
 }
 
@@ -102,11 +122,15 @@ export function refit(drawing, shown) {
   fit.fit(drawing.keep, drawing.term, shown, drawing.page.places);
 }
 
-// Everything the moment shows (shown, the run's view; back, its look
-// back where the reveal needs it), the look back's cells calling
-// tapped(number, where).
-export function draw(drawing, shown, back, tapped) {
+// Everything the moment shows (shown, the run's view; read, what else
+// the run says of it: back, its look back where the reveal needs it,
+// puzzle, "Your turn"'s, where one is on view, and sheet, the worksheet's
+// puzzles while it prints), the look back's cells
+// calling on.tapped(number, where), the puzzle's on.guessed(number).
+export function draw(drawing, shown, read, on) {
+  const { back, puzzle, sheet } = read;
   const page = drawing.page;
+  const had = page.document.activeElement;
   const resized = page.root.classList.contains('board') !== shown.board;
   page.root.classList.toggle('board', shown.board);
   // (A short window lays out a question and the closing screen apart.)
@@ -133,13 +157,13 @@ export function draw(drawing, shown, back, tapped) {
   page.again.hidden = !shown.again;
   page.teach.hidden = !shown.teach;
   // After Yes, settled: its word and the ways on, nothing else to answer.
-  for (const element of [page.help, page.verdictAsk, page.typing]) {
-    element.hidden = shown.settled;
-  }
+  page.help.hidden = shown.settled;
+  page.typing.hidden = shown.settled;
+  page.verdictAsk.hidden = !shown.ask;
   drawReveal(drawing, shown);
   page.lookback.hidden = !shown.looking;
   if (shown.looking && shown.looking !== drawing.looking) {
-    looks.draw(page.lookPlaces, back, tapped);
+    looks.draw(page.lookPlaces, back, on.tapped);
   }
   drawing.looking = shown.looking;
   // The lesson, drawn anew when it opens or moves; on a board, one step.
@@ -151,6 +175,18 @@ export function draw(drawing, shown, back, tapped) {
     page.lessonNext.disabled = !shown.lessonNext;
   }
   drawing.lesson = lesson;
+  page.turnStart.hidden = !shown.turnOffered;
+  page.turn.hidden = !shown.turn;
+  if (shown.turn && shown.turn !== drawing.turn) {
+    turns.draw(page.turnPlaces, puzzle, on.guessed);
+  }
+  drawing.turn = shown.turn;
+  page.sheetStart.hidden = !shown.turnOffered;
+  page.root.dataset.print = shown.print;
+  if (shown.sheet && shown.sheet !== drawing.sheet) {
+    turns.drawSheet(page.sheet, sheet);
+  }
+  drawing.sheet = shown.sheet;
   page.field.disabled = !shown.typing;
   if (turned) {
     refit(drawing, shown);
@@ -159,6 +195,14 @@ export function draw(drawing, shown, back, tapped) {
     page.document.body.dataset.exitStatus = String(shown.status);
   } else {
     delete page.document.body.dataset.exitStatus;
+  }
+  // A control that had the focus and is gone with this moment, leaving it
+  // to nothing, hands it on, as the view says, so that the keys never
+  // lose their place.
+  const now = page.document.activeElement;
+  const dropped = !now || now === page.document.body || lost(now);
+  if (had && had !== page.document.body && lost(had) && dropped) {
+    focus(drawing, shown.recover);
   }
 }
 
@@ -188,8 +232,22 @@ export function announce(drawing, text) {
 // screen stays where it is, the field may be out of view below, and a
 // key pressed still reaches it.  The piles keep it where it is.
 export function focus(drawing, where) {
-  const element = { field: drawing.page.field, again: drawing.page.again }[where];
+  const page = drawing.page;
+  const element = {
+    field: page.field,
+    again: page.again,
+    lesson: page.lesson,
+    turn: page.turn,
+    'lesson-back': page.lessonBack,
+    'lesson-next': page.lessonNext,
+  }[where];
   if (element) {
     element.focus({ preventScroll: true });
   }
+}
+
+// Whether an element can no longer hold the focus: gone from the page,
+// hidden, or disabled.
+function lost(element) {
+  return !element.isConnected || element.disabled || element.closest('[hidden]') !== null;
 }

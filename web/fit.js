@@ -51,10 +51,11 @@ export function lowest(bottoms) {
 }
 
 // What the fit keeps from one question to the next of a run: the size
-// and height the first question's screen set, and for which window and
-// view (key); nothing held yet.
+// and height the first question's screen set, the height of its lines
+// below the table (tail), and for which window and view (key); nothing
+// held yet.
 export function held() {
-  return { key: null, size: '', height: '' };
+  return { key: null, size: '', height: '', tail: '' };
 }
 
 // Sizes the screen on view (shown, as the run's view says it) in the
@@ -75,12 +76,26 @@ export function fit(keep, term, shown, places) {
   }
   const rem = parseFloat(window.getComputedStyle(root).fontSize);
   const key = [window.innerWidth, window.innerHeight, rem, root.className].join();
+  const tail = term.page.querySelector('.tail');
   if (now.kind === 'question' && keep.key === key) {
     screen.style.fontSize = keep.size;
     screen.style.height = keep.height;
+    // The later questions' lines are fewer: they take as much room, so
+    // that an echo below them starts where the screen ends, and is cut
+    // off whole.
+    if (tail) {
+      tail.style.minHeight = keep.tail;
+    }
     return;
   }
   screen.style.height = '';
+  // What the player typed is no part of the screen's size: an echo below
+  // a question is cut off, and a refit after one must give the size
+  // before it.
+  const echoes = [...term.page.querySelectorAll('.typed')].filter((echo) => !echo.hidden);
+  echoes.forEach((echo) => {
+    echo.hidden = true;
+  });
   const lines = shown.output.slice(now.start).split('\n');
   const widest =
     now.kind === 'closing' ? Math.max(...lines.map((line) => line.length)) : tableColumns;
@@ -113,7 +128,6 @@ export function fit(keep, term, shown, places) {
     parseFloat(style.paddingBottom) +
     parseFloat(style.borderTopWidth) +
     parseFloat(style.borderBottomWidth);
-  const tail = term.page.querySelector('.tail');
   // Below the screen, the page's own margin, and a pixel for rounding.
   const bottom = 1 + parseFloat(window.getComputedStyle(screen.closest('main')).paddingBottom);
   const fitted = (inView) =>
@@ -135,10 +149,14 @@ export function fit(keep, term, shown, places) {
   if (fitted(places.answers.concat(places.more)) < 1.4 * rem) {
     fitted(places.answers);
   }
+  echoes.forEach((echo) => {
+    echo.hidden = false;
+  });
   if (now.kind === 'question') {
     keep.key = key;
     keep.size = screen.style.fontSize;
     keep.height = `${screen.getBoundingClientRect().height}px`;
+    keep.tail = tail ? `${tail.getBoundingClientRect().height}px` : '';
     screen.style.height = keep.height;
   } else {
     keep.key = null;

@@ -8,6 +8,9 @@
 //     at most room bytes and wakes the program; give(null) is the end of
 //     input.  The page may call it before readInput returns.
 //   Module.writeOutput(fd, bytes): the bytes the program wrote, exactly.
+// And, where the page gives it, the clock the program reads:
+//   Module.seconds(): the second it is, for a run of the page's own that
+//     must deal afresh within one of the browser's (a puzzle).
 mergeInto(LibraryManager.library, {
   fd_read__deps: ['$Asyncify'],
   fd_read: function (fd, iov, iovcnt, pnum) {
@@ -31,6 +34,15 @@ mergeInto(LibraryManager.library, {
         wakeUp(0);
       });
     });
+  },
+
+  time__sig: 'ii',
+  time: function (ptr) {
+    var seconds = Module['seconds'] ? Module['seconds']() : (Date.now() / 1000) | 0;
+    if (ptr) {
+      HEAP32[ptr >> 2] = seconds;
+    }
+    return seconds;
   },
 
   fd_write: function (fd, iov, iovcnt, pnum) {

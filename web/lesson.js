@@ -8,10 +8,11 @@
 import * as words from './words.js';
 import { pileTable } from './terminal.js';
 
-// The three steps of a game (back: the run's lookBack): at each, its
-// table, the pile answered, the numbers still possible after that
-// answer, and what the step says.
-export function steps(back) {
+// The three steps of a game (back: the run's lookBack, or a puzzle's):
+// at each, its table, the pile answered, the numbers still possible
+// after that answer, and what the step says, in a voice (words.step's):
+// after a No, the number named is the trick's, not the player's.
+export function steps(back, voice = back.verdict === 'no' ? 'trick' : 'you') {
   let possible = null;
   return back.tables.map((shown, k) => {
     const before = possible;
@@ -22,14 +23,14 @@ export function steps(back) {
       table: shown.table,
       answered: shown.answered,
       possible,
-      says: words.step(k, shown.answered, possible),
+      says: words.step(k, shown.answered, possible, voice),
     };
   });
 }
 
 // One step as the page shows it: its heading, its table with the pile
 // answered shaded and the numbers still possible marked, and its words.
-function drawStep(document, step, k) {
+export function drawStep(document, step, k) {
   const element = document.createElement('section');
   element.dataset.step = String(k + 1);
   element.className = 'step';
@@ -45,19 +46,46 @@ function drawStep(document, step, k) {
   return element;
 }
 
-// Draws the lesson anew into place: the three steps, then why it must
-// work.  With one (0 to 3), only that one is on view, as on a board.
+// Why it must work, with the tidy example after its first paragraph:
+// pile 2 of a table in order, dealt out first into the top three rows,
+// 14 marked.
+function drawWhy(document) {
+  const element = document.createElement('section');
+  element.className = 'step';
+  element.appendChild(document.createElement('h3')).textContent = words.stepTitle(3);
+  element.appendChild(document.createElement('p')).textContent = words.why[0];
+  const example = element.appendChild(document.createElement('table'));
+  example.className = 'example';
+  example.createCaption().textContent = words.example.caption;
+  const dealt = [
+    [10, 13, 16],
+    [11, 14, 17],
+    [12, 15, 18],
+  ];
+  pileTable(example, dealt, 0, (td, number) => {
+    const holder = number === 14 ? td.appendChild(document.createElement('mark')) : td;
+    holder.textContent = String(number);
+  });
+  element.appendChild(document.createElement('p')).textContent = words.example.says;
+  for (const text of words.why.slice(1)) {
+    element.appendChild(document.createElement('p')).textContent = text;
+  }
+  return element;
+}
+
+// Draws the lesson anew into place: after a No, why the trick named
+// another number; the three steps, then why it must work.  With one (0
+// to 3), only that step is on view, as on a board.
 export function draw(place, back, one) {
   const document = place.ownerDocument;
   place.textContent = '';
+  if (back.verdict === 'no') {
+    const missed = place.appendChild(document.createElement('p'));
+    missed.className = 'missed';
+    missed.textContent = words.missed(back.mine, back.tables);
+  }
   const panels = steps(back).map((step, k) => place.appendChild(drawStep(document, step, k)));
-  const why = place.appendChild(document.createElement('section'));
-  why.className = 'step';
-  why.appendChild(document.createElement('h3')).textContent = words.stepTitle(3);
-  words.why.forEach((text) => {
-    why.appendChild(document.createElement('p')).textContent = text;
-  });
-  panels.push(why);
+  panels.push(place.appendChild(drawWhy(document)));
   panels.forEach((panel, k) => {
     panel.hidden = one !== undefined && one !== k;
   });

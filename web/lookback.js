@@ -23,8 +23,11 @@ export function move(cell, key) {
 }
 
 // One table of the look back (shown, the k-th), its cells buttons that
-// call tapped(number, where) and are reached by the arrow keys.
-function drawTable(document, shown, k, back, tapped) {
+// call tapped(number, where) and are reached by the arrow keys; marked,
+// as back says, the number named and the player's (mine), and its one
+// Tab stop where they tapped in it, or at the number named, or at the
+// top of the pile answered.  "Your turn" draws its tables so too.
+export function cellTable(document, shown, k, back, tapped) {
   const given = shown.answered - 1;
   const wrapper = document.createElement('div');
   wrapper.className = 'lookback-table';
@@ -47,10 +50,8 @@ function drawTable(document, shown, k, back, tapped) {
   });
   // The one Tab stop: the cell tapped, or the named number's, which is
   // in the pile answered.
-  const stop =
-    back.tapped && back.tapped.table === k
-      ? back.tapped
-      : { row: shown.table[given].indexOf(back.named), pile: given };
+  const named = { row: Math.max(0, shown.table[given].indexOf(back.named)), pile: given };
+  const stop = back.tapped && back.tapped.table === k ? back.tapped : named;
   cells[stop.row][stop.pile].tabIndex = 0;
   element.addEventListener('keydown', (event) => {
     const from = document.activeElement;
@@ -80,7 +81,7 @@ export function draw(places, back, tapped) {
   places.home.after(places.reply);
   places.tables.textContent = '';
   const drawn = back.tables.map((shown, k) => {
-    const table = drawTable(document, shown, k, back, tapped);
+    const table = cellTable(document, shown, k, back, tapped);
     places.tables.appendChild(table.wrapper);
     return table;
   });

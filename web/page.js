@@ -16,13 +16,23 @@ let drawing = null;
 let restTimer = 0;
 
 // The run's moment drawn, from one reading of its view at the clock's
-// now, and of its look back where the reveal shows it.
+// now, and of its look back and its puzzle where the page shows them.
 function draw() {
   const shown = runs.view(run, performance.now());
-  const back = shown.looking || shown.lesson >= 0 ? runs.lookBack(run) : null;
-  drawings.draw(drawing, shown, back, (number, where) => {
-    runs.lookFor(run, number, where);
-    draw();
+  const read = {
+    back: shown.looking || shown.lesson >= 0 ? runs.lookBack(run) : null,
+    puzzle: shown.turn ? runs.turnBack(run) : null,
+    sheet: shown.sheet ? runs.sheetBack(run) : null,
+  };
+  drawings.draw(drawing, shown, read, {
+    tapped(number, where) {
+      runs.lookFor(run, number, where);
+      draw();
+    },
+    guessed(number) {
+      runs.guess(run, number);
+      draw();
+    },
   });
   clearTimeout(restTimer);
   if (shown.restUntil < Infinity) {
@@ -60,6 +70,53 @@ function askFullScreen(ask) {
     document.exitFullscreen().catch(() => runs.fullScreenLeft(run, false));
   }
   drawings.focus(drawing, draw().focus);
+}
+
+// A puzzle of the page's own: a run of the program that the page
+// answers itself, as the run says, for the number it thought of, and at
+// the second the run gave it; ended(), once played.  (A puzzle no longer
+// on view is ended where it waits.)
+function playPuzzle(puzzle, ended) {
+  programs.start(window.createPileTrick, puzzle.run, {
+    now: () => performance.now(),
+    seconds: () => puzzle.seconds,
+    wrote() {},
+    waits() {
+      setTimeout(() => {
+        if (!runs.send(puzzle.run, runs.turnAnswer(run, puzzle))) {
+          runs.endInput(puzzle.run);
+        }
+      });
+    },
+    ended,
+    failed: draw,
+  });
+}
+
+// The browser's clock, in the whole seconds the program counts.
+const seconds = () => Math.floor(Date.now() / 1000);
+
+// "Your turn": a puzzle, drawn once played.
+function playTurn() {
+  const puzzle = runs.startTurn(run, Math.random(), seconds());
+  draw();
+  page.turn.scrollIntoView();
+  drawings.focus(drawing, 'turn');
+  playPuzzle(puzzle, draw);
+}
+
+// "Print a worksheet": three puzzles, printed once all are played.
+function printSheet() {
+  const puzzles = runs.startSheet(run, [Math.random(), Math.random(), Math.random()], seconds());
+  for (const puzzle of puzzles) {
+    playPuzzle(puzzle, () => {
+      const all = runs.puzzleEnded(run, puzzle);
+      draw();
+      if (all) {
+        window.print();
+      }
+    });
+  }
 }
 
 // One run of the program, where the browser can run it.
@@ -162,9 +219,24 @@ page.mine.addEventListener('submit', (event) => {
   draw();
 });
 page.teach.addEventListener('click', () => {
-  runs.teach(run);
+  const where = runs.teach(run);
   draw();
   page.lesson.scrollIntoView();
+  drawings.focus(drawing, where);
+});
+page.turnStart.addEventListener('click', playTurn);
+page.sheetStart.addEventListener('click', printSheet);
+page.lessonSheet.addEventListener('click', printSheet);
+window.addEventListener('afterprint', () => {
+  runs.printed(run);
+  draw();
+});
+page.lessonTurn.addEventListener('click', playTurn);
+page.turnAgain.addEventListener('click', playTurn);
+page.turnGuess.addEventListener('submit', (event) => {
+  event.preventDefault();
+  runs.guess(run, page.turnNumber.value);
+  draw();
 });
 page.lessonBack.addEventListener('click', () => {
   runs.turnLesson(run, -1);

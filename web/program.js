@@ -8,11 +8,13 @@ import * as runs from './run.js';
 // Runs the program (made by create, Emscripten's factory) for run, and
 // tells on: wrote(text, first) for what it wrote, waits() each time it
 // waits for the player, ended(starts), whether the next run starts at
-// once, and failed() where it could not run; now() is the page's clock.
+// once, and failed() where it could not run; now() is the page's clock,
+// and seconds, if given, the second the program takes for its own.
 export function start(create, run, on) {
   const decoder = new TextDecoder();
   create({
     noInitialRun: true,
+    seconds: on.seconds,
     writeOutput(fd, bytes) {
       const text = decoder.decode(bytes);
       if (fd !== 1) {

@@ -4,8 +4,11 @@
 // changed, and every decision made, only here:
 //   by the program: wrote, asks, ended, failed;
 //   by the player: send, tap, key, input, finish, again, verdict,
-//     lookFor, teach, turnLesson, toClass, switchClass;
-//   by the browser: canStart, fullScreenLeft.
+//     lookFor, teach, turnLesson, toClass, switchClass, startTurn, guess,
+//     startSheet;
+//   by the page's own puzzles: puzzleEnded (turnAnswer says what the
+//     page answers them);
+//   by the browser: canStart, fullScreenLeft, printed.
 // The page draws what view and lookBack say of it, and keeps nothing of
 // its own but what it drew.
 import * as screens from './screens.js';
@@ -74,6 +77,11 @@ export function create(last, touchScreen) {
     touch: last ? last.touch : !!touchScreen,
     // Why the program could not start, if it could not.
     failure: '',
+    // "Your turn": the puzzle the page plays on the player, if asked
+    // for; the worksheet's three; how many puzzles this run dealt.
+    turn: null,
+    sheet: null,
+    deals: 0,
   };
 }
 
@@ -246,10 +254,12 @@ export function again(run) {
   return line;
 }
 
-// "How did I know?" opens the lesson at its first step; Next and Back
-// turn it by one step (by), no further than its first and its last.
+// "How did I know?" opens the lesson at its first step, and takes the
+// focus there, so that Tab goes on to Next; Next and Back turn it by one
+// step (by), no further than its first and its last.
 export function teach(run) {
   run.lesson = 0;
+  return 'lesson';
 }
 export function turnLesson(run, by) {
   run.lesson = Math.min(lastLessonStep, Math.max(0, run.lesson + by));
@@ -313,6 +323,127 @@ export function fullScreenLeft(run, left) {
   }
 }
 
+// A puzzle of the page's own: a number it thought of, a run of the
+// program for it, and the second that program takes to deal, one after
+// the last puzzle's, so that no two of a run deal alike.
+function puzzleFor(run, thought, seconds) {
+  run.deals++;
+  return { thought, run: create(), seconds: seconds + run.deals };
+}
+
+// "Your turn": the page thinks of a number (from random, in [0, 1)) and
+// plays a puzzle on it, at the second given, answering each question
+// truly; the player then finds the number from its three tables and
+// answers.  The puzzle, for the page to play.
+export function startTurn(run, random, seconds) {
+  const count = run.turn ? run.turn.count + 1 : 1;
+  const thought = 1 + Math.floor(random * 27);
+  run.turn = { ...puzzleFor(run, thought, seconds), guess: undefined, count };
+  return run.turn;
+}
+
+// "Print a worksheet": three puzzles for a class, each on another number
+// (from randoms, three in [0, 1)), played at once and printed once
+// played, with their answers.  The puzzles, for the page to play.
+export function startSheet(run, randoms, seconds) {
+  const left = Array.from({ length: 27 }, (_, k) => k + 1);
+  const thoughts = randoms.map((random) => left.splice(Math.floor(random * left.length), 1)[0]);
+  const puzzles = thoughts.map((thought) => puzzleFor(run, thought, seconds));
+  run.sheet = { puzzles, printing: false };
+  return puzzles;
+}
+
+// The line the page answers a puzzle with, where its program waits: the
+// pile that holds its number, as the table on view shows it; at the
+// closing screen, the line that finishes; '' for a puzzle no longer on
+// view (another was asked for, or a new game began).
+export function turnAnswer(run, puzzle) {
+  const current = run.turn === puzzle || (!!run.sheet && run.sheet.puzzles.includes(puzzle));
+  const screen = latest(puzzle.run);
+  if (!current || !screen) {
+    return '';
+  }
+  if (screen.kind === 'closing') {
+    return finishLine;
+  }
+  return screen.table ? `${screens.pileOf(screen.table, puzzle.thought)}\n` : '';
+}
+
+// A puzzle's program ended.  Whether the worksheet is now all played, to
+// be printed: the page then prints it, once.
+export function puzzleEnded(run, puzzle) {
+  const sheet = run.sheet;
+  if (!sheet || !sheet.puzzles.includes(puzzle) || sheet.printing) {
+    return false;
+  }
+  sheet.printing = sheet.puzzles.every((one) => one.run.status !== null);
+  return sheet.printing;
+}
+
+// The browser's print is done (or given up): what a print gives next is
+// the moment's own again.
+export function printed(run) {
+  if (run.sheet) {
+    run.sheet.printing = false;
+  }
+}
+
+// The number the player says the page thought of: typed (only digits
+// are a number) or tapped.
+export function guess(run, number) {
+  if (typeof number !== 'string') {
+    run.turn.guess = number;
+  } else {
+    run.turn.guess = /^[0-9]+$/.test(number.trim()) ? Number(number.trim()) : 0;
+  }
+}
+
+// A puzzle's three tables, once its program has ended, and the pile the
+// page answered at each, captioned; null while the page still plays it.
+function tablesOf(puzzle) {
+  if (puzzle.run.status === null) {
+    return null;
+  }
+  const answered = screens.answered(puzzle.run.read);
+  return puzzle.run.read.slice(0, -1).map((shown, k) => ({
+    table: shown.table,
+    answered: answered[k],
+    caption: words.turnCaption(k, answered[k]),
+  }));
+}
+
+// "Your turn" as the player sees it: the puzzle's tables, the player's
+// guess and what the page says of it; whether it is right, and whether
+// the number is told (a guess that is none of the 27 gives it away no
+// more than no guess does).  Null while the page still plays it.
+export function turnBack(run) {
+  const turn = run.turn;
+  const tables = tablesOf(turn);
+  if (!tables) {
+    return null;
+  }
+  const guessed = turn.guess !== undefined;
+  const revealed = guessed && turn.guess >= 1 && turn.guess <= 27;
+  return {
+    thought: turn.thought,
+    tables,
+    guess: turn.guess,
+    says: guessed ? words.turnSays(turn.guess, turn.thought) : '',
+    right: revealed && turn.guess === turn.thought,
+    revealed,
+  };
+}
+
+// The worksheet, once its three puzzles are played: each one's tables
+// and the number the page thought of, for the answers' page; else null.
+export function sheetBack(run) {
+  const puzzles = run.sheet.puzzles.map((puzzle) => ({
+    tables: tablesOf(puzzle),
+    thought: puzzle.thought,
+  }));
+  return puzzles.every((puzzle) => puzzle.tables) ? puzzles : null;
+}
+
 // Whether the program can start in this browser (given as its global
 // object): it needs WebAssembly.  Where it cannot, the run says why.
 export function canStart(run, browser) {
@@ -355,6 +486,9 @@ export function view(run, now) {
     // An answer that did not count, until the next.
     note = words.ignored(screen);
   }
+  const settled = closing && run.verdict === 'yes';
+  const lessonBack = run.lesson > 0;
+  const lessonNext = run.lesson >= 0 && run.lesson < lastLessonStep;
   let focus = 'field';
   if (over) {
     focus = 'again';
@@ -364,6 +498,16 @@ export function view(run, now) {
   } else if (run.touch) {
     // Not the field on a touch screen, where it would raise a keyboard.
     focus = '';
+  }
+  // Where the focus goes when the control that had it is gone (hidden or
+  // disabled by what it did): the lesson's other way at its ends, on a
+  // board; Play again after Yes or at the end; else the field, but not on
+  // a touch screen.
+  let recover = run.touch ? '' : 'field';
+  if (run.lesson >= 0 && run.board) {
+    recover = lessonNext ? 'lesson-next' : 'lesson-back';
+  } else if (over || settled) {
+    recover = 'again';
   }
   return {
     screen,
@@ -385,17 +529,28 @@ export function view(run, now) {
     failed: !!run.failure,
     status: over ? run.status : null,
     focus,
+    recover,
     reveal: closing ? screen.number : null,
     cheers: run.verdict === 'yes' ? run.cheers : 0,
+    // "Is this your number?", until it is answered Yes or the run ends.
+    ask: closing && !over && run.verdict !== 'yes',
     // After Yes, settled: its word, and the three ways on; the lesson,
     // and whether it can go back or on.
-    settled: closing && run.verdict === 'yes',
+    settled,
     teach: closing && !!run.verdict,
     lesson: run.lesson,
-    lessonBack: run.lesson > 0,
-    lessonNext: run.lesson >= 0 && run.lesson < lastLessonStep,
+    lessonBack,
+    lessonNext,
     verdict: words.verdict[run.verdict] || '',
     looking: run.looking ? JSON.stringify([run.mine, run.tapped]) : '',
+    // "Your turn", offered at the reveal; its puzzle, on view once asked
+    // for: what it shows, to draw it anew only when that changes.
+    turnOffered: closing,
+    turn: run.turn ? JSON.stringify([run.turn.count, run.turn.run.status, run.turn.guess]) : '',
+    // What a print gives: the worksheet while it prints, the lesson while
+    // it is open, else the game as it stands, with how to play.
+    print: run.sheet && run.sheet.printing ? 'sheet' : run.lesson >= 0 ? 'lesson' : 'game',
+    sheet: run.sheet && run.sheet.printing ? String(run.deals) : '',
     board: run.board,
     boardLabel: words.board[run.board ? 1 : 0],
   };
@@ -403,9 +558,9 @@ export function view(run, now) {
 
 // Where the number was: the three tables answered, in each the pile that
 // holds the named number, which is the pile answered (the trick names
-// the one number all three answers share); and, for the number the
-// player says was theirs, at which questions its pile was not the one
-// answered.
+// the one number all three answers share); the player's word on it;
+// and, for the number the player says was theirs, at which questions
+// its pile was not the one answered.
 export function lookBack(run) {
   const mine = run.mine;
   const named = latest(run).number;
@@ -419,6 +574,7 @@ export function lookBack(run) {
   return {
     named,
     mine,
+    verdict: run.verdict,
     tapped: run.tapped,
     tables,
     says: words.says(named, answered),

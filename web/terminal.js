@@ -191,10 +191,10 @@ export function pileTapped(term, x, y) {
   return y >= top && y < bottom ? pileAt(x, centres) : 0;
 }
 
-// Fills the element table with the three piles (each top to bottom),
-// as every table of them the page shows: the piles as column headers,
-// the one answered (1 to 3, or 0) said and shaded, and each cell
-// filled by fill(td, number, row, pile).
+// Fills the element table with the three piles (each top to bottom, nine
+// numbers or fewer), as every table of them the page shows: the piles as
+// column headers, the one answered (1 to 3, or 0) said and shaded, and
+// each cell filled by fill(td, number, row, pile).
 export function pileTable(table, piles, answered, fill) {
   const document = table.ownerDocument;
   const head = table.createTHead().insertRow();
@@ -205,7 +205,7 @@ export function pileTable(table, piles, answered, fill) {
     th.classList.toggle('chosen', pile + 1 === answered);
   });
   const body = table.createTBody();
-  for (let row = 0; row < 9; row++) {
+  for (let row = 0; row < piles[0].length; row++) {
     const tr = body.insertRow();
     piles.forEach((numbers, pile) => {
       const td = tr.insertCell();
@@ -232,6 +232,8 @@ export function describe(places, screen) {
   places.piles.forEach((element, pile) => {
     element.textContent = table ? table[pile].join(', ') : '';
   });
+  // (An empty table would still stand in a screen reader's tree.)
+  places.table.hidden = !table;
   if (!table) {
     return;
   }

@@ -108,7 +108,9 @@ export function failed(why) {
 
 // The lesson's words: each step's title (k from 0, the last why it must
 // work), what the step says of the pile answered and the numbers still
-// possible, and why it must work.
+// possible, in a voice: the player's number ('you'), the trick's after a
+// No ('trick'), or the page's own in "Your turn" ('me'); and why it must
+// work, with a tidy example, apart from the game's tables.
 const titles = [
   'Step 1: the first table',
   'Step 2: the second table',
@@ -119,7 +121,22 @@ export function stepTitle(k) {
   return titles[k];
 }
 
-export function step(k, pile, possible) {
+export function step(k, pile, possible, voice) {
+  if (voice === 'trick') {
+    return [
+      `You answered pile ${pile}: the trick kept these 9.`,
+      `Of those 9, the 3 in pile ${pile}, the pile you answered, are left.`,
+      `Of those 3, the one in pile ${pile}, the pile you answered, is the number the trick named: ` +
+        `${possible[0]}.`,
+    ][k];
+  }
+  if (voice === 'me') {
+    return [
+      `I answered pile ${pile}: my number is one of these 9.`,
+      `Of those 9, the 3 in pile ${pile}, the pile I answered, are left.`,
+      `Of those 3, the one in pile ${pile}, the pile I answered, is my number: ${possible[0]}.`,
+    ][k];
+  }
   return [
     `You answered pile ${pile}: your number is one of these 9.`,
     `Of those 9, the 3 in pile ${pile}, the pile you answered, are left.`,
@@ -127,14 +144,77 @@ export function step(k, pile, possible) {
   ][k];
 }
 
+// After a No, why the trick named another number: where the number the
+// player gave (mine) was not in the pile answered, as the look back's
+// tables say (mineIn against answered); or, with none given, that one
+// answer missed.
+export function missed(mine, tables) {
+  if (!(mine >= 1 && mine <= 27)) {
+    return (
+      'One of your answers named a pile without your number, so the trick followed other ' +
+      'numbers from there. Tell "Where was my number?" your number to see which answer it was.'
+    );
+  }
+  const where = tables
+    .map((shown, k) =>
+      shown.mineIn === shown.answered
+        ? ''
+        : `at the ${ordinals[k]} question it was in pile ${shown.mineIn}, but the answer was ` +
+          `pile ${shown.answered}`,
+    )
+    .filter(Boolean);
+  return `Your number was ${mine}: ${where.join('; ')}. So the trick followed other numbers from there.`;
+}
+
 export const why = [
-  'Each time, the program picks up the pile you answered and deals it out first, so its 9 numbers ' +
-    'fill the top three rows, 3 in every pile. Your next answer keeps a third of them: ' +
-    '27 → 9 → 3 → 1.',
-  'For older pupils: each answer names one of 3 piles, so three answers can be given in ' +
-    '3 × 3 × 3 = 27 ways, as three digits in base 3, from 000 to 222, write 27 numbers: ' +
-    'one way for each number.',
+  'Each time you answer, the program picks up the pile you answered and deals it out first, so ' +
+    'its 9 numbers go to the top three rows, 3 in each pile. Then, before it shows the next ' +
+    'table, it shuffles the numbers inside each pile, so they seem to stand anywhere, but no ' +
+    'number ever leaves its pile. (It may also swap whole piles: the 9 are still 3 in each ' +
+    'pile.) So each answer keeps a third of the numbers still possible: 27 → 9 → 3 → 1.',
+  'For older pupils: where a number stands in the pile picked up (row 1 to 9) decides its row ' +
+    'after the deal: rows 1 to 3 go to row 1, rows 4 to 6 to row 2, rows 7 to 9 to row 3. The ' +
+    'row is divided by 3, rounding up, so two deals take any row to row 1. Write the rows in ' +
+    'base 3 with two digits, 00 to 22: each deal drops a digit.',
 ];
+
+// The tidy example: a first table with the numbers in order (not this
+// game's), and pile 2 dealt out first, 14 followed.
+export const example = {
+  caption: 'An example, not your game: pile 2 held 10 to 18, and is dealt out first',
+  says:
+    'You answer pile 2. The program deals pile 2 out first: 10, 11 and 12 go to row 1, 13, 14 ' +
+    'and 15 to row 2, 16, 17 and 18 to row 3. So 14 goes to row 2 of pile 2, and the shuffle ' +
+    'moves it up or down pile 2, never out of it.',
+};
+
+// "Your turn": the page thinks of a number, answers three times, and the
+// player finds it: while the page plays its puzzle, each table's caption,
+// and what the page says of a guess.
+export const thinking = 'I am thinking of a number…';
+export function turnCaption(k, pile) {
+  return `The ${ordinals[k]} question: I answered pile ${pile}`;
+}
+export function turnSays(guessed, thought) {
+  if (guessed === thought) {
+    return `Yes! I thought of ${thought}. You found it, like a real magician.`;
+  }
+  if (!(guessed >= 1 && guessed <= 27)) {
+    return 'My number is one of 1 to 27, in the tables above.';
+  }
+  return `Not ${guessed}: I thought of ${thought}. Here is how to find it.`;
+}
+
+// The worksheet: three puzzles for a class, and their answers.
+export const sheet = {
+  title: 'Be the magician: find my numbers',
+  intro:
+    'For each puzzle I thought of a number from 1 to 27 and answered three times, truly. ' +
+    'Look at the piles I answered, and write my number in the box.',
+  puzzle: (k) => `Puzzle ${k + 1}`,
+  box: 'My number:',
+  answers: 'Answers, puzzle by puzzle',
+};
 
 // The page's word for Yes, and for No, to "Is this your number?".
 export const verdict = {

@@ -26,9 +26,11 @@ export const deadlineMs = 20000;
 
 // What the served page runs before its own script, in every engine
 // alike: the clock frozen at ms (setClockForTest moves it), what the page
-// throws kept, WebAssembly taken away for a case that asks (noWasm), and
-// the reader's text twice the size at ?text200.
-function beforeThePage(ms, noWasm) {
+// throws kept, WebAssembly taken away for a case that asks (noWasm), full
+// screen refused, as a browser may, for one that asks (refuseFullScreen),
+// the print dialog counted, and the reader's text twice the size at
+// ?text200.
+function beforeThePage(ms, noWasm, refuseFullScreen) {
   let now = ms;
   Date.now = () => now;
   window.problemsForTest = [];
@@ -40,6 +42,16 @@ function beforeThePage(ms, noWasm) {
     now = seconds * 1000;
   };
   if (noWasm) delete window.WebAssembly;
+  // The browser's print dialog, which a headless browser has not: the
+  // page's call of it is counted, and the dialog stays open until the
+  // case closes it (afterprint).
+  window.printsForTest = 0;
+  window.print = () => {
+    window.printsForTest++;
+  };
+  if (refuseFullScreen) {
+    Element.prototype.requestFullscreen = () => Promise.reject(new TypeError('refused'));
+  }
   if (location.search === '?text200') document.documentElement.style.fontSize = '200%';
 }
 
@@ -49,7 +61,7 @@ export function serve(options) {
   const requests = [];
   const html = readFileSync(given.page, 'latin1').replace(
     '<head>',
-    `<head><script>(${beforeThePage})(${clock * 1000}, ${!!options.noWasm});</script>`,
+    `<head><script>(${beforeThePage})(${clock * 1000}, ${!!options.noWasm}, ${!!options.refuseFullScreen});</script>`,
   );
   const server = http.createServer((request, response) => {
     const [route, query] = request.url.split('?');
@@ -337,11 +349,17 @@ export function player(tab) {
       { kind = 'mouse', count = 1, sends = null, settle = true, scroll = false } = {},
     ) {
       if (scroll) {
-        await tab.evaluate((id) => {
-          const r = document.getElementById(id).getBoundingClientRect();
-          if (r.top < 0 || r.bottom > innerHeight) scrollBy(0, r.top - innerHeight / 2);
-          return true;
-        }, id);
+        // (A person's scroll takes a moment, and so does the browser's
+        // own idea of where the page now stands.)
+        await tab.evaluate(
+          (id) =>
+            new Promise((done) => {
+              const r = document.getElementById(id).getBoundingClientRect();
+              if (r.top < 0 || r.bottom > innerHeight) scrollBy(0, r.top - innerHeight / 2);
+              requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 100)));
+            }),
+          id,
+        );
       }
       const box = await tab.evaluate(pressable, id);
       if (!box) throw new Error(`${id} is out of view: a person would have to scroll to press it`);
@@ -388,6 +406,11 @@ export async function compare(tab, me, seconds, label) {
     true,
   );
   check(`${label}: Play again offered, with the focus`, await me.focused(), 'again');
+  check(
+    `${label}: no question "Is this your number?" once the run is over`,
+    await tab.evaluate(() => document.getElementById('reveal-question').offsetParent === null),
+    true,
+  );
 }
 
 // The table a screen reader has at a question: its caption, its column
@@ -504,6 +527,14 @@ export async function named(tab) {
     screen.startsWith(' Your number is :'),
     true,
   );
+  if (tab.accessibility) {
+    const nodes = await tab.accessibility();
+    check(
+      'no table in the accessibility tree at the closing screen',
+      nodes.filter((n) => n.role === 'table').length,
+      0,
+    );
+  }
   return Number(/[0-9]+/.exec(screen));
 }
 
@@ -629,6 +660,7 @@ export const windows = {
   '390x844': { width: 390, height: 844, phone: true, least: 23 },
   '640x360': { width: 640, height: 360, phone: true, pitch: 24 },
   '844x390': { width: 844, height: 390, phone: true, pitch: 24 },
+  '915x412': { width: 915, height: 412, phone: true, pitch: 24 },
   chromebook_150: { width: 911, height: 433, scale: 1.5 },
   chromebook_200: { width: 683, height: 325, scale: 2 },
   '768x1024': { width: 768, height: 1024, phone: true, least: 36 },

@@ -27,10 +27,9 @@ const clock = 1767225600;
 // What the native program prints for this input at the clock's second.
 const native = (input, seconds = clock) => printedBy(reference, input, seconds);
 
-// One run of the page's program, at the clock's second, with a fresh run
-// state for its terminal.  now is the page's clock in ms, which the test
-// moves; given, every read's bytes and room.
-async function game(seconds = clock, last = undefined) {
+// The page's program, as Emscripten's factory, in a page of its own whose
+// clock stands at the second given.
+function programAt(seconds) {
   class Frozen extends Date {
     constructor(...time) {
       super(...(time.length ? time : [seconds * 1000]));
@@ -51,12 +50,20 @@ async function game(seconds = clock, last = undefined) {
     performance,
   });
   vm.runInContext(`${glue}; this.createPileTrick = createPileTrick;`, context);
+  return context.createPileTrick;
+}
+
+// One run of the page's program, at the clock's second, with a fresh run
+// state for its terminal.  now is the page's clock in ms, which the test
+// moves; given, every read's bytes and room.
+async function game(seconds = clock, last = undefined) {
+  const factory = programAt(seconds);
   const run = runs.create(last);
   const me = { run, now: 0, given: [] };
   // The program as the page runs it (web/program.js), each read's bytes
   // kept on their way.
   const create = (module) =>
-    context.createPileTrick({
+    factory({
       ...module,
       readInput(room, give) {
         module.readInput(room, (bytes) => {
@@ -273,8 +280,8 @@ test('the input ending at any moment ends the run as it ends the program', async
         : 'The trick is over. Play again for a new table.',
     );
     assert.deepEqual(
-      [shown.piles, shown.finish, shown.again, shown.resting, shown.note],
-      [false, false, true, false, ''],
+      [shown.piles, shown.finish, shown.again, shown.resting, shown.note, shown.ask],
+      [false, false, true, false, '', false],
       JSON.stringify(before),
     );
     assert.equal(runs.takes(me.run), false);
@@ -577,16 +584,16 @@ test('after Yes the reveal calms down, and the lesson opens and moves a step at 
   await me.send('3\n1\n2\n');
   let shown = runs.view(me.run, me.now);
   assert.deepEqual(
-    [shown.teach, shown.settled, shown.look, shown.lesson],
-    [false, false, true, -1],
+    [shown.teach, shown.settled, shown.look, shown.lesson, shown.ask],
+    [false, false, true, -1, true],
   );
   runs.verdict(me.run, true);
   shown = runs.view(me.run, me.now);
   // One short line, and the three ways on: Play again, How did I know?,
   // Finish; nothing more to answer.
   assert.deepEqual(
-    [shown.settled, shown.again, shown.teach, shown.finish, shown.look],
-    [true, true, true, true, false],
+    [shown.settled, shown.again, shown.teach, shown.finish, shown.look, shown.ask],
+    [true, true, true, true, false, false],
   );
   // Opened at the first step, then Next and Back, no further than the
   // first and the last (why it works): whether each can move on is said.
@@ -627,6 +634,13 @@ test('after Yes the reveal calms down, and the lesson opens and moves a step at 
     [9, 3, 1],
   );
   assert.deepEqual(steps[2].possible, [runs.view(wrong.run, 0).reveal]);
+  // After that No, the number named is the trick's, never the player's.
+  assert.ok(
+    steps.every((step) => !/your number/.test(step.says)),
+    'no step calls it yours',
+  );
+  assert.match(steps[2].says, /is the number the trick named: [0-9]+\.$/);
+  assert.match(steps[0].says, /: the trick kept these 9\.$/);
   await me.send('q\n');
   await wrong.send('q\n');
 });
@@ -674,4 +688,124 @@ test('a key does what its place on the page asks, and the rest is left to the br
   assert.equal(runs.finish(me.run), 'q\n', 'Finish, at the closing screen');
   await me.send('q\n');
   assert.equal(runs.key(me.run, { ...plain, key: '2' }, 'page'), '', 'nothing to type once over');
+});
+
+// A puzzle of the page's own as the page plays it: its program, the page
+// answering each question as the run says, until it ends; ended(), once
+// it has.
+async function play(run, puzzle, ended = () => {}) {
+  programs.start(programAt(0), puzzle.run, {
+    now: () => 0,
+    seconds: () => puzzle.seconds,
+    wrote() {},
+    waits() {
+      setTimeout(() => {
+        if (!runs.send(puzzle.run, runs.turnAnswer(run, puzzle))) runs.endInput(puzzle.run);
+      });
+    },
+    ended,
+    failed() {},
+  });
+  while (puzzle.run.status === null) await new Promise((resolve) => setTimeout(resolve, 0));
+}
+
+// The line the page answered at each question of a puzzle, as typed.
+const answersOf = (tables) => `${tables.map((table) => table.answered).join('\n')}\nq\n`;
+
+test('"Your turn": the page answers truly for the number it thought of, and judges a guess', async () => {
+  const me = await game();
+  await me.send('1\n1\n1\n');
+  runs.verdict(me.run, true);
+  assert.equal(runs.view(me.run, me.now).turnOffered, true, 'offered at the reveal');
+  const dealt = new Set();
+  for (const random of [0, 0.5, 0.999]) {
+    const puzzle = runs.startTurn(me.run, random, clock);
+    await play(me.run, puzzle);
+    const thought = 1 + Math.floor(random * 27);
+    const back = runs.turnBack(me.run);
+    assert.equal(back.thought, thought);
+    // The page's answers are the true piles of its number in the tables
+    // its program showed, and the program named that number, as it does
+    // at the puzzle's own second, one after the last puzzle's.
+    const shown = puzzle.run.read.slice(0, 3).map((screen) => screen.table);
+    assert.deepEqual(
+      back.tables.map((table) => table.table),
+      shown,
+    );
+    assert.deepEqual(
+      back.tables.map((table) => table.answered),
+      shown.map((table) => pileOf(table, thought)),
+    );
+    assert.equal(puzzle.run.read[3].number, thought, 'the program named the number');
+    assert.deepEqual(
+      { output: puzzle.run.output, status: puzzle.run.status },
+      native(answersOf(back.tables), puzzle.seconds),
+    );
+    dealt.add(JSON.stringify(shown[0]));
+    assert.deepEqual(
+      back.tables.map((table) => table.caption),
+      back.tables.map(
+        (table, k) => `The ${ordinals[k]} question: I answered pile ${table.answered}`,
+      ),
+    );
+    assert.deepEqual([back.says, back.right, back.revealed], ['', false, false], 'no guess yet');
+    const other = thought === 1 ? 2 : 1;
+    for (const [said, right, says] of [
+      [String(other), false, `Not ${other}: I thought of ${thought}. Here is how to find it.`],
+      [' 28 ', false, 'My number is one of 1 to 27, in the tables above.'],
+      ['x', false, 'My number is one of 1 to 27, in the tables above.'],
+      [thought, true, `Yes! I thought of ${thought}. You found it, like a real magician.`],
+    ]) {
+      runs.guess(me.run, said);
+      const judged = runs.turnBack(me.run);
+      assert.deepEqual([judged.right, judged.says], [right, says], JSON.stringify(said));
+    }
+    // A guess that missed shows the steps that find the number.
+    runs.guess(me.run, other);
+    const steps = lessons.steps(runs.turnBack(me.run), 'me');
+    assert.deepEqual(steps[2].possible, [thought]);
+    assert.match(steps[2].says, new RegExp(`the pile I answered, is my number: ${thought}\\.$`));
+  }
+  assert.equal(dealt.size, 3, 'each puzzle dealt afresh, in the same second');
+  // A puzzle no longer on view is answered nothing, and so ends.
+  const first = runs.startTurn(me.run, 0.1, clock);
+  runs.startTurn(me.run, 0.2, clock);
+  assert.equal(runs.turnAnswer(me.run, first), '');
+  await me.send('q\n');
+});
+
+test('the worksheet: three puzzles on three numbers, printed once all are played', async () => {
+  const me = await game();
+  await me.send('2\n2\n2\n');
+  assert.equal(runs.view(me.run, me.now).print, 'game', 'a print at the reveal: the game');
+  runs.teach(me.run);
+  assert.equal(runs.view(me.run, me.now).print, 'lesson', 'with the lesson open: the lesson');
+  // (Randoms that would pick one number three times, but for the numbers
+  // already taken.)
+  const puzzles = runs.startSheet(me.run, [0, 0, 0], clock);
+  assert.deepEqual(
+    puzzles.map((puzzle) => puzzle.thought),
+    [1, 2, 3],
+  );
+  assert.equal(runs.sheetBack(me.run), null, 'nothing to print before the puzzles are played');
+  const ends = [];
+  await Promise.all(
+    puzzles.map((puzzle) =>
+      play(me.run, puzzle, () => ends.push(runs.puzzleEnded(me.run, puzzle))),
+    ),
+  );
+  assert.deepEqual(ends, [false, false, true], 'printed once, when the last is played');
+  assert.equal(runs.view(me.run, me.now).print, 'sheet');
+  const sheet = runs.sheetBack(me.run);
+  assert.equal(new Set(sheet.map((puzzle) => JSON.stringify(puzzle.tables[0].table))).size, 3);
+  sheet.forEach((puzzle, k) => {
+    assert.equal(puzzle.thought, k + 1);
+    assert.deepEqual(
+      puzzle.tables.map((table) => table.answered),
+      puzzle.tables.map((table) => pileOf(table.table, puzzle.thought)),
+    );
+  });
+  runs.printed(me.run);
+  assert.equal(runs.view(me.run, me.now).print, 'lesson', 'the print done: the lesson again');
+  await me.send('q\n');
 });

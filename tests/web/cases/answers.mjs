@@ -267,8 +267,9 @@ for (const [name, window] of [
     window,
     async play(tab, me) {
       const ignored = 'That did not count: only 1, 2 or 3, the pile of your number.';
-      // (A line longer than the screen is wide wraps inside it.)
-      const long = 'no '.repeat(25).trim();
+      // (A line longer than the screen is wide wraps inside it, with
+      // spaces or without.)
+      const long = ['no '.repeat(25).trim(), '7'.repeat(70)];
       for (const line of [
         'seven',
         '4',
@@ -277,7 +278,7 @@ for (const [name, window] of [
         'two',
         'abc',
         '2)',
-        long,
+        ...long,
         '+3',
         '-1',
         '99999999999999999999',
@@ -296,9 +297,22 @@ for (const [name, window] of [
         check(`the screen after ${JSON.stringify(line)}`, await tab.evaluate(shownOutput), before);
         check(`the word after ${JSON.stringify(line)}`, await tab.evaluate(text, 'note'), ignored);
         check(`nothing moved for ${JSON.stringify(line)}`, await tab.evaluate(places), where);
-        if (line === long) {
+        // The echo below the table is cut off whole: no sliver of it in
+        // the screen's margin.
+        check(
+          `the echo of ${JSON.stringify(line.slice(0, 20))} wholly in the screen, or cut off whole`,
+          await tab.evaluate(() => {
+            const screen = document.getElementById('screen');
+            const inner = screen.getBoundingClientRect().bottom - screen.clientTop;
+            const echoes = screen.querySelectorAll('.typed');
+            const echo = echoes[echoes.length - 1].getBoundingClientRect();
+            return echo.bottom <= inner + 0.5 || echo.top >= inner - 0.5;
+          }),
+          true,
+        );
+        if (long.includes(line)) {
           check(
-            'a long line typed, wrapped inside the screen',
+            `a long line typed, ${line.slice(0, 8)}…, wrapped inside the screen`,
             await tab.evaluate(() => {
               const screen = document.getElementById('screen').getBoundingClientRect();
               const echoes = document.querySelectorAll('#screen .typed');

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's accessibility, judged by axe-core.
 import { readFileSync } from 'node:fs';
-import { given, clock, check, compare, desk, windows } from '../harness.mjs';
+import { given, clock, check, waitFor, compare, desk, windows } from '../harness.mjs';
 
 export const cases = {};
 
@@ -94,6 +94,13 @@ for (const scheme of ['light', 'dark']) {
         // (Back up from the look back, as a person scrolls.)
         await me.press('teach', { kind, sends: '', scroll: true });
         await audit('the lesson');
+        await me.press('lesson-turn', { kind, sends: '', scroll: true });
+        await waitFor(
+          tab,
+          "the page's puzzle",
+          () => document.querySelectorAll('#turn-tables table').length === 3,
+        );
+        await audit('your turn');
         await me.press('yes', { kind, sends: '', scroll: true });
         await audit('the reveal, after Yes');
         await me.press('finish', { kind, sends: 'q\n', scroll: true });

@@ -5,7 +5,9 @@ import {
   keys,
   check,
   waitFor,
+  textStarts,
   visible,
+  player,
   compare,
   question,
   named,
@@ -71,29 +73,43 @@ async function sized(tab, k, { least, words, scale = 1 }) {
   );
 }
 
-// Boards of every size: a 4K board, a projector, and 1080p zoomed to
-// 200 %; the words as large as 3 % of the board's height allows, or 2 %
-// of its width.
-for (const [name, window, least, words] of [
+// Boards of every size: a 4K board, a 1080p one, a projector, two
+// laptops, and 1080p zoomed to 200 %; the words as large as 3 % of the
+// board's height allows, or 2 % of its width.  Each with full screen as
+// the browser gives it (Firefox headless refuses it), and refused; with
+// scroll bars beside the page where the engine has them (Firefox), as a
+// board's computer may.
+const boards = [
   ['4k', { width: 3840, height: 2160 }, 86, 60],
+  ['hd', { width: 1920, height: 1080 }, 43, 30],
   ['projector', { width: 1024, height: 768 }, 36, 20],
+  ['1280x800', { width: 1280, height: 800 }, 36, 22],
+  ['1366x768', { width: 1366, height: 768 }, 36, 21],
   ['zoomed', { width: 960, height: 540, scale: 2 }, 43, 32],
-]) {
-  cases[`board_${name}`] = {
-    window,
-    async play(tab, me) {
-      await me.press('board', { sends: '' });
-      await me.settle();
-      for (const k of [1, 2, 3]) {
-        await question(tab, k);
-        await sized(tab, k, { least, words, scale: window.scale });
-        await me.line(String(k));
-      }
-      await named(tab);
-      await me.line('q');
-      await compare(tab, me, clock, `a game on a board of ${name}`);
-    },
-  };
+];
+for (const [name, window, least, words] of boards) {
+  for (const refused of [false, true]) {
+    cases[`board_${name}${refused ? '_refused' : ''}`] = {
+      window,
+      refuseFullScreen: refused,
+      besideScrollBars: true,
+      async play(tab, me) {
+        await me.press('board', { sends: '' });
+        await me.settle();
+        const full = await tab.evaluate(() => !!document.fullscreenElement);
+        console.log(`${name}: full screen ${full ? 'granted' : 'refused'}`);
+        if (refused) check('full screen refused', full, false);
+        for (const k of [1, 2, 3]) {
+          await question(tab, k);
+          await sized(tab, k, { least, words, scale: window.scale });
+          await me.line(String(k));
+        }
+        await named(tab);
+        await me.line('q');
+        await compare(tab, me, clock, `a game on a board of ${name}`);
+      },
+    };
+  }
 }
 
 // A class at a board: "Show to the class" gives the large layout (and
@@ -102,6 +118,7 @@ for (const [name, window, least, words] of [
 // same control too.
 cases.board = {
   window: { width: 1920, height: 1080 },
+  besideScrollBars: true,
   async play(tab, me) {
     const large = () => tab.evaluate(() => document.documentElement.classList.contains('board'));
     await me.press('board', { sends: '' });
@@ -144,5 +161,89 @@ cases.board = {
     check('the same control leaves the class view', await large(), false);
     await me.press('finish', { sends: 'q\n' });
     await compare(tab, me, clock, 'a game on the board');
+  },
+};
+
+// The control with the focus, by its id (or its tag), if it is one on
+// view; 'body' where the focus is lost.
+function focusOn() {
+  const e = document.activeElement;
+  const shown = e && e !== document.body && !e.closest('[hidden]') && e.getClientRects().length > 0;
+  return shown ? e.id || e.tagName : 'body';
+}
+
+// By keys alone, in the class view: a whole game, Yes, the lesson to its
+// end and back, and Play again; after every key the focus is on a
+// control on view, never lost to the page's body.
+cases.keys_on_board = {
+  window: { width: 1920, height: 1080 },
+  async play(tab, me) {
+    const key = async (list, what) => {
+      if (list[0] === keys.enter && tab.engine === 'firefox') {
+        // (Firefox takes the keys WebDriver presses for no keyboard's, and
+        // presses no button for them: the button with the focus is
+        // pressed as Enter presses it, with a click no pointer made.)
+        await tab.evaluate(() => document.activeElement.click());
+      } else {
+        await tab.press(list);
+      }
+      await me.settle();
+      const at = await tab.evaluate(focusOn);
+      check(`the focus after ${what}: on a control`, at !== 'body', true);
+      return at;
+    };
+    // Tab (or Shift+Tab) until the control id has the focus.
+    const tabTo = async (id, backwards = false) => {
+      for (let n = 0; n < 20; n++) {
+        const at = await key(backwards ? [keys.shift, keys.tab] : [keys.tab], `Tab towards ${id}`);
+        if (at === id) return;
+      }
+      check(`Tab reaches ${id}`, await tab.evaluate(focusOn), id);
+    };
+    await tabTo('board');
+    await key([keys.enter], 'Enter on "Show to the class"');
+    check(
+      'the class view on, by Enter',
+      await tab.evaluate(() => document.documentElement.classList.contains('board')),
+      true,
+    );
+    check('the focus on the game in the class view', await me.focused(), 'answer');
+    for (const k of [1, 2, 3]) {
+      await question(tab, k);
+      await me.line(String(k));
+    }
+    await named(tab);
+    await tabTo('yes');
+    check('after Yes, the focus on Play again', await key([keys.enter], 'Yes'), 'again');
+    await tabTo('teach');
+    check(
+      'after "How did I know?", the focus on the lesson',
+      await key([keys.enter], 'teach'),
+      'lesson',
+    );
+    check(
+      'Tab from the lesson, to Next',
+      await key([keys.tab], 'Tab in the lesson'),
+      'lesson-next',
+    );
+    for (const step of [2, 3, 4]) await key([keys.enter], `Next, to step ${step}`);
+    check("at the lesson's end, the focus on Back", await me.focused(), 'lesson-back');
+    for (const step of [3, 2, 1]) await key([keys.enter], `Back, to step ${step}`);
+    check("at the lesson's start, the focus on Next", await me.focused(), 'lesson-next');
+    await tabTo('again', true);
+    await tab.evaluate((seconds) => setClockForTest(seconds), clock + 11);
+    await key([keys.enter], 'Play again');
+    me.gave('q\n');
+    await waitFor(tab, 'a fresh game', textStarts, ['help', 'Question 1 of 3']);
+    check(
+      'the class view kept for the next game',
+      await tab.evaluate(() => document.documentElement.classList.contains('board')),
+      true,
+    );
+    const next = player(tab);
+    await next.settle();
+    check('the focus on the game after Play again', await next.focused(), 'answer');
+    for (const answer of ['3', '2', '1', 'q']) await next.line(answer);
+    await compare(tab, next, clock + 11, 'a game by keys alone on the board');
   },
 };

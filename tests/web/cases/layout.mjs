@@ -88,6 +88,18 @@ for (const [name, window] of Object.entries(windows)) {
         if (steady) check(`question ${k}: nothing moved since question 1`, where, steady);
         steady = where;
         const got = await laidOut(tab, `question ${k}`);
+        check(
+          `question ${k}: the pile buttons in one row`,
+          await tab.evaluate(
+            () =>
+              new Set(
+                ['pile1', 'pile2', 'pile3'].map((id) =>
+                  Math.round(document.getElementById(id).getBoundingClientRect().top),
+                ),
+              ).size,
+          ),
+          1,
+        );
         // The field taken without a scroll: the table stays where it was.
         check(`question ${k}: the page not scrolled`, got.scrolled, 0);
         check(`question ${k}: nothing to scroll sideways`, got.sideways, false);
@@ -262,5 +274,43 @@ cases.text_200_mouse = {
     await named(tab);
     await me.line('q');
     await compare(tab, me, clock, 'a game of clicks in a small window at 200 % text');
+  },
+};
+
+// No size drifts: an answer that does not count leaves the table's size
+// as it was when the window turns and back, and when the class view
+// begins.
+cases.refit_after_ignored = {
+  window: { width: 1920, height: 1080 },
+  async play(tab, me) {
+    const size = async () => (await tab.evaluate(layout)).size;
+    const before = await size();
+    await me.line('7');
+    await tab.resize(1280, 800);
+    await waitFor(
+      tab,
+      'the table sized for the turned window',
+      (was) => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) !== was,
+      [before],
+      3000,
+    ).catch(() => {});
+    await tab.resize(1920, 1080);
+    await waitFor(
+      tab,
+      'the table sized anew',
+      (was) => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) === was,
+      [before],
+      3000,
+    ).catch(() => {});
+    check('the table after an answer that did not count and a turn', await size(), before);
+    await me.press('board', { sends: '' });
+    const board = await size();
+    await me.press('board', { sends: '' });
+    await me.line('8');
+    await me.press('board', { sends: '' });
+    check('the class view after another answer that did not count', await size(), board);
+    await me.press('board', { sends: '' });
+    for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
+    await compare(tab, me, clock, 'a game with answers that did not count, refitted');
   },
 };

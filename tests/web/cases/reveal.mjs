@@ -6,6 +6,7 @@ import {
   clock,
   keys,
   check,
+  waitFor,
   text,
   visible,
   player,
@@ -221,6 +222,26 @@ cases.look_back = {
       [true, says],
     );
     check('the reply in view', await tab.evaluate(visible, 'mine-says'), true);
+    // How did I know?, after No: the trick's number is not called the
+    // player's, and the question that missed is named.
+    await second.press('teach', { sends: '', scroll: true });
+    const lesson = await tab.evaluate(lessonSteps);
+    check(
+      'the lesson after No: why the trick named another number',
+      await tab.evaluate(() => document.querySelector('#steps .missed').textContent),
+      `Your number was ${mine}: at the second question it was in pile ${answers[1].was}, but the ` +
+        `answer was pile ${answers[1].given}. So the trick followed other numbers from there.`,
+    );
+    check(
+      "the lesson after No never calls the trick's number the player's",
+      lesson.slice(0, 3).map((step) => step.says.join(' ')),
+      [
+        `You answered pile ${answers[0].given}: the trick kept these 9.`,
+        `Of those 9, the 3 in pile ${answers[1].given}, the pile you answered, are left.`,
+        `Of those 3, the one in pile ${answers[2].given}, the pile you answered, is the number ` +
+          `the trick named: ${wrong}.`,
+      ],
+    );
     await second.press('finish', { sends: 'q\n', scroll: true });
     await compare(tab, second, clock + 3, 'a game with a mistake');
   },
@@ -260,7 +281,7 @@ function lessonSteps() {
 }
 
 // What the lesson looks like printed: the controls shown, the steps
-// shown, and the numbers marked.
+// shown, the numbers marked, and the smallest cell's text, in px.
 function printedSheet() {
   return {
     controls: [...document.querySelectorAll('button, input, summary')]
@@ -269,6 +290,51 @@ function printedSheet() {
     steps: [...document.querySelectorAll('#steps .step')].filter((e) => e.offsetParent !== null)
       .length,
     marks: document.querySelectorAll('#steps mark').length,
+    cells: Math.min(
+      ...[...document.querySelectorAll('#steps .step:not(:last-child) td')].map((td) =>
+        parseFloat(getComputedStyle(td).fontSize),
+      ),
+    ),
+  };
+}
+
+// What the page prints at any other moment: the controls shown, and
+// whether the screen and how to play are there.
+function printedGame() {
+  const shown = (id) => document.getElementById(id).offsetParent !== null;
+  return {
+    controls: [...document.querySelectorAll('button, input, summary')]
+      .filter((e) => e.offsetParent !== null)
+      .map((e) => e.id || e.textContent),
+    screen: shown('screen') && document.getElementById('screen').textContent.includes('P1'),
+    how: shown('how'),
+  };
+}
+
+// The worksheet as printed: its puzzles, each one's tables (as piles)
+// and shaded piles, the controls shown, and the answers listed.
+function printedWorksheet() {
+  return {
+    controls: [...document.querySelectorAll('button, input, summary')]
+      .filter((e) => e.offsetParent !== null)
+      .map((e) => e.id || e.textContent),
+    puzzles: [...document.querySelectorAll('#sheet .puzzle')]
+      .filter((e) => e.offsetParent !== null)
+      .map((part) =>
+        [...part.querySelectorAll('table')].map((t) => {
+          const rows = [...t.tBodies[0].rows].map((r) =>
+            [...r.cells].map((c) => Number(c.textContent)),
+          );
+          return {
+            piles: [0, 1, 2].map((pile) => rows.map((cells) => cells[pile])),
+            shaded:
+              [...t.querySelectorAll('th')].findIndex((th) => th.classList.contains('chosen')) + 1,
+          };
+        }),
+      ),
+    answers: [...document.querySelectorAll('#sheet .answers li')].map((li) =>
+      Number(li.textContent),
+    ),
   };
 }
 
@@ -282,6 +348,18 @@ function printedSheet() {
 cases.lesson = {
   window: desk,
   async play(tab, me) {
+    // Printed before the lesson: the game as it stands, and how to play.
+    if (tab.printed) {
+      const game = await tab.printed(printedGame);
+      check('printed at a question: one page', game.pages, 1);
+      if (game.value) {
+        check('printed at a question: the screen and how to play, no control', game.value, {
+          controls: [],
+          screen: true,
+          how: true,
+        });
+      }
+    }
     const answered = [];
     for (const k of [1, 2, 3]) {
       await question(tab, k);
@@ -323,18 +401,25 @@ cases.lesson = {
         ],
       ],
     );
-    check('the lesson: why it always works, and for older pupils', steps[3].says, [
-      'Each time, the program picks up the pile you answered and deals it out first, so its 9 ' +
-        'numbers fill the top three rows, 3 in every pile. Your next answer keeps a third of ' +
-        'them: 27 → 9 → 3 → 1.',
-      'For older pupils: each answer names one of 3 piles, so three answers can be given in ' +
-        '3 × 3 × 3 = 27 ways, as three digits in base 3, from 000 to 222, write 27 numbers: ' +
-        'one way for each number.',
+    check('the lesson: why it always works, its example, and for older pupils', steps[3].says, [
+      'Each time you answer, the program picks up the pile you answered and deals it out ' +
+        'first, so its 9 numbers go to the top three rows, 3 in each pile. Then, before it ' +
+        'shows the next table, it shuffles the numbers inside each pile, so they seem to stand ' +
+        'anywhere, but no number ever leaves its pile. (It may also swap whole piles: the 9 are ' +
+        'still 3 in each pile.) So each answer keeps a third of the numbers still possible: ' +
+        '27 → 9 → 3 → 1.',
+      'You answer pile 2. The program deals pile 2 out first: 10, 11 and 12 go to row 1, 13, ' +
+        '14 and 15 to row 2, 16, 17 and 18 to row 3. So 14 goes to row 2 of pile 2, and the ' +
+        'shuffle moves it up or down pile 2, never out of it.',
+      'For older pupils: where a number stands in the pile picked up (row 1 to 9) decides its ' +
+        'row after the deal: rows 1 to 3 go to row 1, rows 4 to 6 to row 2, rows 7 to 9 to row ' +
+        '3. The row is divided by 3, rounding up, so two deals take any row to row 1. Write the ' +
+        'rows in base 3 with two digits, 00 to 22: each deal drops a digit.',
     ]);
     check(
       'the numbers marked at each step',
       steps.map((step) => step.marked.length),
-      [9, 3, 1, 0],
+      [9, 3, 1, 1],
     );
     check(
       'the pile shaded at each step, the one answered',
@@ -353,15 +438,18 @@ cases.lesson = {
       steps.map((step) => step.shown),
       [true, true, true, true],
     );
-    const sheet = { controls: [], steps: 4, marks: 13 };
+    const sheet = { controls: [], steps: 4, marks: 14 };
     if (tab.printed) {
-      const printed = await tab.printed(printedSheet);
-      check('the lesson printed on one A4 page', printed.pages, 1);
-      check(
-        'the lesson printed: its steps and why, their marks, and no control',
-        printed.value,
-        sheet,
-      );
+      for (const paper of ['a4', 'letter']) {
+        const printed = await tab.printed(printedSheet, paper);
+        check(`the lesson printed on one ${paper} page`, printed.pages, 1);
+        // (Where the engine can show the page as printed, to read it.)
+        if (printed.value) {
+          const { cells, ...rest } = printed.value;
+          check('the lesson printed: its steps and why, their marks, and no control', rest, sheet);
+          check(`the lesson's cells printed at ${cells} px, 18 or more`, cells >= 18, true);
+        }
+      }
     }
     // On a board: one step at a time, Next and Back between them, from the
     // step on view when the class view began.
@@ -369,11 +457,12 @@ cases.lesson = {
     await me.press('board', { sends: '', scroll: true });
     check('on a board, the first step alone', await onView(), [true, false, false, false]);
     if (tab.printed) {
-      check(
-        'the lesson printed from the class view: the whole sheet',
-        (await tab.printed(printedSheet)).value,
-        sheet,
-      );
+      const { pages, value } = await tab.printed(printedSheet);
+      check('the lesson printed from the class view on one page', pages, 1);
+      if (value) {
+        const { cells, ...rest } = value;
+        check('the lesson printed from the class view: the whole sheet', rest, sheet);
+      }
     }
     await me.press('lesson-next', { sends: '', scroll: true });
     check('on a board, the second step alone', await onView(), [false, true, false, false]);
@@ -384,5 +473,168 @@ cases.lesson = {
     await me.press('board', { sends: '', scroll: true });
     await me.press('finish', { sends: 'q\n', scroll: true });
     await compare(tab, me, clock, 'a game with its lesson');
+  },
+};
+
+// "Your turn"'s three tables as drawn: each one's numbers by pile, the
+// pile it shades as the page's answer, and its caption.
+function turnTables() {
+  return [...document.querySelectorAll('#turn-tables table')].map((t) => {
+    const rows = [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => Number(c.textContent)));
+    return {
+      piles: [0, 1, 2].map((pile) => rows.map((cells) => cells[pile])),
+      shaded: [...t.querySelectorAll('th')].findIndex((th) => th.classList.contains('chosen')) + 1,
+      caption: t.caption.textContent,
+    };
+  });
+}
+
+// "Your turn", at the reveal: the page thinks of a number and answers
+// three times; the pupil finds the one number in all three piles the
+// page answered, and taps it; a number typed that misses is told so,
+// with the steps that find it.
+cases.your_turn = {
+  window: { width: 1280, height: 800 },
+  async play(tab, me) {
+    for (const answer of ['1', '1', '1']) await me.line(answer);
+    await named(tab);
+    await me.press('yes', { sends: '' });
+    await me.press('turn-start', { sends: '' });
+    await waitFor(
+      tab,
+      "the page's puzzle",
+      () => document.querySelectorAll('#turn-tables table').length === 3,
+    );
+    await me.settle();
+    check('the puzzle in view', await tab.evaluate(visible, 'turn-title'), true);
+    check('the focus on the puzzle', await me.focused(), 'turn');
+    const tables = await tab.evaluate(turnTables);
+    // As a pupil finds it: the number in every pile the page answered.
+    const found = tables[0].piles[tables[0].shaded - 1].filter((n) =>
+      tables.every((t) => t.piles[t.shaded - 1].includes(n)),
+    );
+    check('one number in all three piles the page answered', found.length, 1);
+    const [thought] = found;
+    tables.forEach((t, k) => {
+      check(
+        `the page's answer at question ${k + 1}, the true pile of its number`,
+        t.shaded,
+        pileOf(t.piles, thought),
+      );
+      check(
+        `the caption of table ${k + 1}`,
+        t.caption,
+        `The ${['first', 'second', 'third'][k]} question: I answered pile ${t.shaded}`,
+      );
+    });
+    // A wrong number typed: told so, with the steps.
+    const wrong = thought === 27 ? 26 : thought + 1;
+    await tab.evaluate((n) => {
+      document.getElementById('turn-number').value = String(n);
+    }, wrong);
+    await me.press('turn-number', { sends: '', scroll: true });
+    await tab.press([keys.enter]);
+    await me.settle();
+    check(
+      'a wrong number, told so',
+      await tab.evaluate(text, 'turn-says'),
+      `Not ${wrong}: I thought of ${thought}. Here is how to find it.`,
+    );
+    check(
+      'the steps for a wrong number',
+      await tab.evaluate(() =>
+        [...document.querySelectorAll('#turn-steps .step')].map(
+          (s) => [...s.querySelectorAll('mark')].map((m) => Number(m.textContent)).length,
+        ),
+      ),
+      [9, 3, 1],
+    );
+    // The number itself, tapped in the first table: found.
+    await tab.evaluate((n) => {
+      const cell = [...document.querySelectorAll('#turn-tables table')][0];
+      const button = [...cell.querySelectorAll('button')].find((b) => b.textContent === String(n));
+      button.id = 'turn-cell';
+    }, thought);
+    await me.press('turn-cell', { sends: '', scroll: true });
+    check(
+      'the number tapped, found',
+      await tab.evaluate(text, 'turn-says'),
+      `Yes! I thought of ${thought}. You found it, like a real magician.`,
+    );
+    check(
+      'no steps once found',
+      await tab.evaluate(() => document.querySelectorAll('#turn-steps .step').length),
+      0,
+    );
+    await me.press('finish', { sends: 'q\n', scroll: true });
+    await compare(tab, me, clock, 'a game, then a turn at being the magician');
+  },
+};
+
+// "Print a worksheet", from the lesson: three puzzles of the page's own,
+// no two alike, each with the pile it answered true to its number, on one
+// page, and their answers on a second; no control on paper.  Once the
+// print is done, a print gives the lesson again.
+cases.worksheet = {
+  window: desk,
+  async play(tab, me) {
+    for (const answer of ['2', '2', '2']) await me.line(answer);
+    await named(tab);
+    await me.press('yes', { sends: '' });
+    await me.press('teach', { sends: '' });
+    // (Once on each paper: the browser's print ends with the print.)
+    for (const [k, paper] of [
+      [1, 'a4'],
+      [2, 'letter'],
+    ]) {
+      await me.press('lesson-sheet', { sends: '', scroll: true });
+      await waitFor(tab, 'the worksheet to print', (n) => window.printsForTest === n, [k]);
+      check(
+        'the worksheet what a print gives now',
+        await tab.evaluate(() => document.documentElement.dataset.print),
+        'sheet',
+      );
+      if (tab.printed) {
+        const { pages, value } = await tab.printed(printedWorksheet, paper);
+        check(`the worksheet on ${paper}: one page of puzzles, one of answers`, pages, 2);
+        // (Where the engine can show the page as printed, to read it.)
+        if (value) {
+          check('no control on the worksheet', value.controls, []);
+          check(
+            'three puzzles of three tables',
+            value.puzzles.map((p) => p.length),
+            [3, 3, 3],
+          );
+          const firsts = new Set(value.puzzles.map((p) => JSON.stringify(p[0].piles)));
+          check('no two puzzles alike', firsts.size, 3);
+          value.puzzles.forEach((tables, k) => {
+            const found = tables[0].piles[tables[0].shaded - 1].filter((n) =>
+              tables.every((t) => t.piles[t.shaded - 1].includes(n)),
+            );
+            check(`puzzle ${k + 1}: one number in every pile answered, the answer given`, found, [
+              value.answers[k],
+            ]);
+            tables.forEach((t, q) =>
+              check(
+                `puzzle ${k + 1}, question ${q + 1}: the true pile`,
+                t.shaded,
+                pileOf(t.piles, value.answers[k]),
+              ),
+            );
+          });
+        }
+      }
+      await tab.evaluate(() => {
+        dispatchEvent(new Event('afterprint'));
+      });
+    }
+    await me.settle();
+    check(
+      'after the print, the lesson what a print gives',
+      await tab.evaluate(() => document.documentElement.dataset.print),
+      'lesson',
+    );
+    await me.press('finish', { sends: 'q\n', scroll: true });
+    await compare(tab, me, clock, 'a game, then a worksheet');
   },
 };

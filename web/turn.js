@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// "Your turn": the puzzle the page plays on the player, as the run's
+// turnBack says: the page's three tables, each with the pile it answered
+// shaded, its cells to tap for a guess; what the page says of the guess;
+// and, for a guess that missed, the steps that find the number.  Its DOM
+// is a browser's.
+import * as words from './words.js';
+import { cellTable } from './lookback.js';
+import { steps, drawStep } from './lesson.js';
+import { pileTable } from './terminal.js';
+
+// Draws the puzzle anew in places (its tables, what the page says, the
+// steps, and the form for a guess typed), or says that the page still
+// plays it; each cell calls guessed(number).
+export function draw(places, puzzle, guessed) {
+  const document = places.tables.ownerDocument;
+  places.tables.textContent = '';
+  places.steps.textContent = '';
+  places.says.textContent = puzzle ? puzzle.says : words.thinking;
+  places.form.hidden = !puzzle;
+  if (!puzzle) {
+    return;
+  }
+  const marks = {
+    named: puzzle.revealed ? puzzle.thought : null,
+    mine: puzzle.guess,
+    tapped: null,
+  };
+  puzzle.tables.forEach((shown, k) => {
+    places.tables.appendChild(cellTable(document, shown, k, marks, guessed).wrapper);
+  });
+  if (puzzle.revealed && !puzzle.right) {
+    steps(puzzle, 'me').forEach((step, k) => {
+      places.steps.appendChild(drawStep(document, step, k));
+    });
+  }
+}
+
+// The worksheet, anew in place, from its puzzles (the run's sheetBack):
+// on its first page each puzzle's three tables, the pile the page
+// answered shaded, and a box for the number; on the second, the answers.
+export function drawSheet(place, puzzles) {
+  const document = place.ownerDocument;
+  const add = (parent, tag, text) => {
+    const element = parent.appendChild(document.createElement(tag));
+    if (text !== undefined) {
+      element.textContent = text;
+    }
+    return element;
+  };
+  place.textContent = '';
+  add(place, 'h2', words.sheet.title);
+  add(place, 'p', words.sheet.intro);
+  puzzles.forEach((puzzle, k) => {
+    const part = add(place, 'section');
+    part.className = 'puzzle';
+    add(part, 'h3', words.sheet.puzzle(k));
+    const tables = add(part, 'div');
+    tables.className = 'tables';
+    for (const shown of puzzle.tables) {
+      const table = add(tables, 'table');
+      table.createCaption().textContent = shown.caption;
+      pileTable(table, shown.table, shown.answered, (td, number) => {
+        td.textContent = String(number);
+      });
+    }
+    add(part, 'p', words.sheet.box).className = 'box';
+  });
+  const answers = add(place, 'section');
+  answers.className = 'answers';
+  add(answers, 'h2', words.sheet.answers);
+  const list = add(answers, 'ol');
+  for (const puzzle of puzzles) {
+    add(list, 'li', String(puzzle.thought));
+  }
+}
