@@ -190,6 +190,14 @@ export function visible(id) {
     r.right <= innerWidth + 0.5
   );
 }
+// In how many rows the elements that selector finds stand, by their tops
+// (1: side by side).
+export function rowCount(selector) {
+  const tops = [...document.querySelectorAll(selector)].map((e) =>
+    Math.round(e.getBoundingClientRect().top),
+  );
+  return new Set(tops).size;
+}
 // The id of the element with the focus.
 export function focusedId() {
   return document.activeElement && document.activeElement.id;

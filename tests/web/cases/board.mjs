@@ -12,6 +12,7 @@ import {
   question,
   named,
   laidOut,
+  rowCount,
 } from '../harness.mjs';
 
 export const cases = {};
@@ -53,14 +54,7 @@ async function sized(tab, k, { least, words, scale = 1 }) {
   );
   check(
     `question ${k} on the board: the pile buttons in one row`,
-    await tab.evaluate(
-      () =>
-        new Set(
-          ['pile1', 'pile2', 'pile3'].map((id) =>
-            Math.round(document.getElementById(id).getBoundingClientRect().top),
-          ),
-        ).size,
-    ),
+    await tab.evaluate(rowCount, '#pile1, #pile2, #pile3'),
     1,
   );
   check(

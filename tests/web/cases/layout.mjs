@@ -19,6 +19,7 @@ import {
   laidOut,
   places,
   windows,
+  rowCount,
 } from '../harness.mjs';
 
 export const cases = {};
@@ -90,14 +91,7 @@ for (const [name, window] of Object.entries(windows)) {
         const got = await laidOut(tab, `question ${k}`);
         check(
           `question ${k}: the pile buttons in one row`,
-          await tab.evaluate(
-            () =>
-              new Set(
-                ['pile1', 'pile2', 'pile3'].map((id) =>
-                  Math.round(document.getElementById(id).getBoundingClientRect().top),
-                ),
-              ).size,
-          ),
+          await tab.evaluate(rowCount, '#pile1, #pile2, #pile3'),
           1,
         );
         // The field taken without a scroll: the table stays where it was.
@@ -162,14 +156,7 @@ for (const [name, window] of Object.entries(windows)) {
       if (name === '1280x800') {
         check(
           'the look back: the three tables side by side',
-          await tab.evaluate(
-            () =>
-              new Set(
-                [...document.querySelectorAll('#tables table')].map((t) =>
-                  Math.round(t.getBoundingClientRect().top),
-                ),
-              ).size,
-          ),
+          await tab.evaluate(rowCount, '#tables table'),
           1,
         );
       }

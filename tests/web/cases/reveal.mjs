@@ -15,6 +15,7 @@ import {
   named,
   celebration,
   desk,
+  rowCount,
 } from '../harness.mjs';
 import { pileOf } from '../tables.mjs';
 
@@ -159,18 +160,7 @@ cases.look_back = {
       })) && (await tab.evaluate(visible, 'mine-says')),
       true,
     );
-    check(
-      'the three tables side by side',
-      await tab.evaluate(
-        () =>
-          new Set(
-            [...document.querySelectorAll('#tables table')].map((t) =>
-              Math.round(t.getBoundingClientRect().top),
-            ),
-          ).size,
-      ),
-      1,
-    );
+    check('the three tables side by side', await tab.evaluate(rowCount, '#tables table'), 1);
     check('one Tab stop a table', await tab.evaluate(tabStops), [1, 1, 1]);
     const focusedText = () => document.activeElement.textContent;
     check('the focus on the number tapped', await tab.evaluate(focusedText), String(mine));
