@@ -29,8 +29,8 @@ function draw() {
       runs.lookFor(run, number, where);
       draw();
     },
-    guessed(number) {
-      runs.guess(run, number);
+    guessed(number, where) {
+      runs.guess(run, number, where);
       draw();
     },
   });

@@ -389,13 +389,14 @@ export function printed(run) {
 }
 
 // The number the player says the page thought of: typed (only digits
-// are a number) or tapped.
-export function guess(run, number) {
+// are a number) or tapped at (its table, row and pile, each from 0).
+export function guess(run, number, tapped) {
   if (typeof number !== 'string') {
     run.turn.guess = number;
   } else {
     run.turn.guess = /^[0-9]+$/.test(number.trim()) ? Number(number.trim()) : 0;
   }
+  run.turn.tapped = tapped || null;
 }
 
 // A puzzle's three tables, once its program has ended, and the pile the
@@ -413,7 +414,8 @@ function tablesOf(puzzle) {
 }
 
 // "Your turn" as the player sees it: the puzzle's tables, the player's
-// guess and what the page says of it; whether it is right, and whether
+// guess, where they tapped it, and what the page says of it; whether it
+// is right, and whether
 // the number is told (a guess that is none of the 27 gives it away no
 // more than no guess does).  Null while the page still plays it.
 export function turnBack(run) {
@@ -428,6 +430,7 @@ export function turnBack(run) {
     thought: turn.thought,
     tables,
     guess: turn.guess,
+    tapped: turn.tapped || null,
     says: guessed ? words.turnSays(turn.guess, turn.thought) : '',
     right: revealed && turn.guess === turn.thought,
     revealed,

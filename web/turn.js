@@ -11,7 +11,7 @@ import { pileTable } from './terminal.js';
 
 // Draws the puzzle anew in places (its tables, what the page says, the
 // steps, and the form for a guess typed), or says that the page still
-// plays it; each cell calls guessed(number).
+// plays it; each cell calls guessed(number, where).
 export function draw(places, puzzle, guessed) {
   const document = places.tables.ownerDocument;
   places.tables.textContent = '';
@@ -24,11 +24,18 @@ export function draw(places, puzzle, guessed) {
   const marks = {
     named: puzzle.revealed ? puzzle.thought : null,
     mine: puzzle.guess,
-    tapped: null,
+    tapped: puzzle.tapped,
   };
-  puzzle.tables.forEach((shown, k) => {
-    places.tables.appendChild(cellTable(document, shown, k, marks, guessed).wrapper);
+  const drawn = puzzle.tables.map((shown, k) => {
+    const table = cellTable(document, shown, k, marks, guessed);
+    places.tables.appendChild(table.wrapper);
+    return table;
   });
+  // The cell tapped keeps the focus, drawn anew.
+  const cell = puzzle.tapped;
+  if (cell) {
+    drawn[cell.table].cells[cell.row][cell.pile].focus();
+  }
   if (puzzle.revealed && !puzzle.right) {
     steps(puzzle, 'me').forEach((step, k) => {
       places.steps.appendChild(drawStep(document, step, k));

@@ -5,6 +5,7 @@ import {
   keys,
   check,
   waitFor,
+  text,
   textStarts,
   visible,
   player,
@@ -224,6 +225,28 @@ cases.keys_on_board = {
     check("at the lesson's end, the focus on Back", await me.focused(), 'lesson-back');
     for (const step of [3, 2, 1]) await key([keys.enter], `Back, to step ${step}`);
     check("at the lesson's start, the focus on Next", await me.focused(), 'lesson-next');
+    // Your turn, from the lesson, by keys: a cell of the first table is
+    // the next Tab stop, and Enter there guesses its number.
+    check('Tab from Next, to Your turn', await key([keys.tab], 'Tab after Next'), 'lesson-turn');
+    check('Your turn takes the focus', await key([keys.enter], 'Your turn'), 'turn');
+    await waitFor(
+      tab,
+      "the page's puzzle",
+      () => document.querySelectorAll('#turn-tables table').length === 3,
+    );
+    await key([keys.tab], 'Tab into the puzzle');
+    const cell = await tab.evaluate(() => document.activeElement.textContent);
+    await key([keys.enter], 'Enter on a cell of the puzzle');
+    check(
+      'the guess by keys, answered',
+      /^(Yes! I thought of|Not )/.test(await tab.evaluate(text, 'turn-says')),
+      true,
+    );
+    check(
+      'the cell guessed keeps the focus',
+      await tab.evaluate(() => document.activeElement.textContent),
+      cell,
+    );
     await tabTo('again', true);
     await tab.evaluate((seconds) => setClockForTest(seconds), clock + 11);
     await key([keys.enter], 'Play again');
