@@ -9,6 +9,7 @@ import * as fit from './fit.js';
 import * as looks from './lookback.js';
 import * as lessons from './lesson.js';
 import * as turns from './turn.js';
+import * as words from './words.js';
 
 // The page's elements, found once.
 export function elements(document) {
@@ -83,6 +84,21 @@ export function elements(document) {
       home: byId('mine'),
     },
   };
+}
+
+// The page's own words, once, where the markup names them: the text of
+// each element that has data-word, what a screen reader calls each that
+// has data-word-label, and the page's title.
+export function drawWords(page) {
+  const document = page.document;
+  for (const element of document.querySelectorAll('[data-word]')) {
+    const word = words.page[element.dataset.word];
+    element.textContent = typeof word === 'function' ? word(element.dataset.version) : word;
+  }
+  for (const element of document.querySelectorAll('[data-word-label]')) {
+    element.setAttribute('aria-label', words.page[element.dataset.wordLabel]);
+  }
+  document.title = words.page.title;
 }
 
 // A run's drawing, fresh: its terminal in the screen, the size its

@@ -9,6 +9,7 @@ import * as programs from './program.js';
 import * as drawings from './draw.js';
 
 const page = drawings.elements(document);
+drawings.drawWords(page);
 // The run on the page, its drawing, and the timer that draws the piles
 // anew when their rest ends.
 let run = null;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Every word the page's script shows or says, each built here alone: the
-// help line, what a screen reader is told of each screen, the terminal's
-// tables and echoes, the look back, the lesson, and the page's answers
-// to the player.
+// Every word the page shows or says, each built here alone: the page's
+// own (its buttons, labels and headings), the help line, what a screen
+// reader is told of each screen, the terminal's tables and echoes, the
+// look back, the lesson, the puzzles, and the page's answers to the
+// player.
 
 const ordinals = ['first', 'second', 'third'];
 
@@ -222,6 +223,53 @@ export const verdict = {
   no:
     'Then one answer must have named another pile: that happens! ' +
     'Below is where your number was, and which answer missed it.',
+};
+
+// The page's own words, each where the markup names it (data-word, or
+// data-word-label for what a screen reader calls an element), and the
+// page's title.  (The noscript line stays in the markup, for a browser
+// that runs no script; the manual and the licence are English.)
+export const page = {
+  title: 'Pile Trick',
+  loading: 'Loading…',
+  pile1: 'Pile 1',
+  pile2: 'Pile 2',
+  pile3: 'Pile 3',
+  typeIt: 'Or type it',
+  isThisYours: 'Is this your number?',
+  yes: 'Yes',
+  no: 'No',
+  finish: 'Finish',
+  again: 'Play again',
+  howDidIKnow: 'How did I know?',
+  whereWasMine: 'Where was my number?',
+  yourTurn: 'Your turn',
+  printSheet: 'Print a worksheet',
+  howToPlay: 'How to play',
+  how1: 'Think of a number on the table, and keep it secret.',
+  how2: 'Tap your number. The numbers move: tap it again, three times.',
+  how3: 'Then the page names your number.',
+  notMine: 'Not my number? Tap yours in a table, or type it',
+  showMe: 'Show me',
+  back: 'Back',
+  next: 'Next',
+  beTheMagician: 'Your turn: be the magician',
+  turnIntro:
+    'I thought of a number from 1 to 27 and answered three times, truly. Which number did I think of? Tap it in a table, or type it.',
+  myNumberIs: 'My number is',
+  isItThisOne: 'Is it this one?',
+  anotherPuzzle: 'Another puzzle',
+  licence: 'Licence',
+  screenLabel: "The trick's screen",
+  answerLabel: 'Answer',
+  forTeachers: 'For teachers: the program’s manual, and how the trick works',
+  teachers1:
+    'A child plays by tapping the number itself in the table, or its pile’s button, three times. To show the trick to a class, press “Show to the class”: full screen where the browser allows, large in any case; Esc, or the same button, leaves it. Let the class play before you explain it.',
+  teachers2:
+    'Then, at the reveal, press “How did I know?”: the page explains that very game, step by step, from its own three tables and answers, and why it always works. On the board it shows one step at a time, with Next and Back. Print the page while it is open for the lesson on one page: the three tables, the piles answered shaded and the numbers still possible marked.',
+  teachers3:
+    'Then let the pupils be the magician: “Your turn” has the page think of a number and answer three times; a pupil finds the number in the one spot all three answered piles share, and taps it. “Print a worksheet” prints three such puzzles on one page, no two alike, for the class to solve on paper, with the answers on a second page for you.',
+  copyOf: (version) => `This page is a copy of pile_trick ${version}, and comes with its licence:`,
 };
 
 // The class view's control, off and on.

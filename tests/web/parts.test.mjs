@@ -9,6 +9,8 @@ import assert from 'node:assert/strict';
 import * as terminal from '../../web/terminal.js';
 import * as fit from '../../web/fit.js';
 import * as looks from '../../web/lookback.js';
+import * as words from '../../web/words.js';
+import { readFileSync } from 'node:fs';
 
 test('an echo is the line as sent up to 80 characters, else its start, its end and its length', () => {
   const long = `${'a'.repeat(40)}${'m'.repeat(4 << 20)}${'z'.repeat(20)}`;
@@ -120,4 +122,27 @@ test("the arrow keys move the look back's focus to the cell beside, and stop at 
   ]) {
     assert.deepEqual(looks.move(at, key), to, `${key} from ${JSON.stringify(at)}`);
   }
+});
+
+test("the page's own words: each the markup names is in words.js, and each there is named", () => {
+  const markup = readFileSync(new URL('../../web/page.html', import.meta.url), 'utf8');
+  const named = [...markup.matchAll(/data-word(?:-label)?="([A-Za-z0-9]+)"/g)].map((m) => m[1]);
+  for (const key of named) {
+    assert.ok(key in words.page, `${key}, named in page.html, is in words.page`);
+  }
+  assert.deepEqual(
+    Object.keys(words.page).filter((key) => !named.includes(key)),
+    [],
+    'every word of words.page is named in page.html',
+  );
+  // The markup holds no words of its own outside them, but the noscript
+  // line and the document's title for a browser that runs no script.
+  const body = markup.slice(markup.indexOf('<main>'), markup.indexOf('</main>'));
+  const left = body
+    .replace(/@PILE_TRICK_[A-Z]+@/g, '')
+    .replace(/<[^>]*>/g, ' ')
+    .trim()
+    .split(/\s+/)
+    .filter(Boolean);
+  assert.deepEqual(left, [], 'no word in the markup');
 });
