@@ -41,10 +41,13 @@ configure() {
 
 # build DIR [cmake --build args]: builds, its output in DIR.build.log,
 # which must hold no warning: the compiler's are errors already, and a
-# linker's is taken as one.
+# linker's is taken as one.  What make says of itself (a job server it
+# was handed and cannot use, say) is make's, not the build's.
 build() {
+  local warned
   logged "$1.build.log" cmake --build "$@"
-  ! grep -n -i 'warning:' "$1.build.log" || fail "the build of $1 warned"
+  warned=$(grep -n -i 'warning:' "$1.build.log" | grep -v -E '^[0-9]+:g?make(\[[0-9]+\])?: ' || true)
+  [ -z "$warned" ] || { printf '%s\n' "$warned"; fail "the build of $1 warned"; }
 }
 
 # test_figures LOG: how many tests a ctest run passed, and skipped.

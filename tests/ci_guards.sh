@@ -15,6 +15,10 @@ mkdir -p "$(dirname "$2")"
 scratch=$(mktemp -d "$2.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
+# The guards' own small builds are theirs alone: run under a make (as
+# debhelper runs the tests, make -jN test), they must not take its job
+# server, which ctest does not hand on.
+unset MAKEFLAGS MFLAGS MAKELEVEL
 # lib.sh's helpers, as .ci/run has them, with the scratch folder as root.
 # shellcheck disable=SC2034 # root is lib.sh's
 root=$scratch
@@ -51,8 +55,11 @@ build_warning_fails() {
   local warns
   mkdir project
   for warns in ON OFF; do
+    # (Where nothing is wrong, make still speaks of itself: no warning of
+    # the build's.)
     printf '%s\n' 'cmake_minimum_required(VERSION 3.21)' 'project(planted NONE)' \
       "if($warns)" '  add_custom_target(planted ALL COMMAND echo "ld: planted.o: warning: planted")' \
+      'else()' '  add_custom_target(planted ALL COMMAND echo "gmake[2]: warning: jobserver unavailable")' \
       'endif()' > project/CMakeLists.txt
     rm -rf build
     cmake -S project -B build > /dev/null
