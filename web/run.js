@@ -537,7 +537,7 @@ export function view(run, now) {
     cheers: run.verdict === 'yes' ? run.cheers : 0,
     // "Is this your number?", until it is answered Yes or the run ends.
     ask: closing && !over && run.verdict !== 'yes',
-    // After Yes, settled: its word, and the three ways on; the lesson,
+    // After Yes, settled: its word, and the ways on; the lesson,
     // and whether it can go back or on.
     settled,
     teach: closing && !!run.verdict,

@@ -589,11 +589,19 @@ test('after Yes the reveal calms down, and the lesson opens and moves a step at 
   );
   runs.verdict(me.run, true);
   shown = runs.view(me.run, me.now);
-  // One short line, and the three ways on: Play again, How did I know?,
-  // Finish; nothing more to answer.
+  // One short line, and the ways on: Play again, How did I know?, Your
+  // turn (and its worksheet), Finish; nothing more to answer.
   assert.deepEqual(
-    [shown.settled, shown.again, shown.teach, shown.finish, shown.look, shown.ask],
-    [true, true, true, true, false, false],
+    [
+      shown.settled,
+      shown.again,
+      shown.teach,
+      shown.turnOffered,
+      shown.finish,
+      shown.look,
+      shown.ask,
+    ],
+    [true, true, true, true, true, false, false],
   );
   // Opened at the first step, then Next and Back, no further than the
   // first and the last (why it works): whether each can move on is said.

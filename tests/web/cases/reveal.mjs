@@ -328,7 +328,7 @@ function printedWorksheet() {
   };
 }
 
-// After Yes, a calm reveal: its word and the three ways on.  Then "How
+// After Yes, a calm reveal: its word and the ways on.  Then "How
 // did I know?" explains this game from its own tables: step 1 marks the
 // 9 numbers of the pile answered, step 2 the 3 of those in the next pile
 // answered, step 3 the one, the number named; then why it always works.
@@ -358,14 +358,24 @@ cases.lesson = {
     }
     const number = await named(tab);
     await me.press('yes', { sends: '' });
-    const shownIds = ['yes', 'no', 'help', 'look', 'answer', 'again', 'teach', 'finish'];
+    const shownIds = [
+      'yes',
+      'no',
+      'help',
+      'look',
+      'answer',
+      'again',
+      'teach',
+      'finish',
+      'turn-start',
+    ];
     check(
       'after Yes, the ways on and nothing else',
       await tab.evaluate(
         (ids) => ids.filter((id) => document.getElementById(id).offsetParent !== null),
         shownIds,
       ),
-      ['again', 'teach', 'finish'],
+      ['again', 'teach', 'finish', 'turn-start'],
     );
     await me.press('teach', { sends: '' });
     check('the lesson in view', await tab.evaluate(visible, 'lesson-title'), true);
