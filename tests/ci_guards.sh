@@ -56,10 +56,11 @@ build_warning_fails() {
   mkdir project
   for warns in ON OFF; do
     # (Where nothing is wrong, make still speaks of itself: no warning of
-    # the build's.)
+    # the build's.  Its words are put together as the step runs, so that
+    # they stand nowhere in the command line Ninja prints.)
     printf '%s\n' 'cmake_minimum_required(VERSION 3.21)' 'project(planted NONE)' \
       "if($warns)" '  add_custom_target(planted ALL COMMAND echo "ld: planted.o: warning: planted")' \
-      'else()' '  add_custom_target(planted ALL COMMAND echo "gmake[2]: warning: jobserver unavailable")' \
+      'else()' '  add_custom_target(planted ALL COMMAND printf "%s[2]: %s: %s\\n" gmake warning jobserver)' \
       'endif()' > project/CMakeLists.txt
     rm -rf build
     cmake -S project -B build > /dev/null
