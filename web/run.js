@@ -149,6 +149,20 @@ export function takes(run) {
   return run.status === null && !run.ended;
 }
 
+// Whether the player may type into the field: while the program runs.
+function typing(run) {
+  return run.status === null && !run.failure;
+}
+
+// A number the player gave, typed (text: only digits are a number,
+// anything else is 0, none of the 27) or tapped (a number already).
+function given(number) {
+  if (typeof number !== 'string') {
+    return number;
+  }
+  return /^[0-9]+$/.test(number.trim()) ? Number(number.trim()) : 0;
+}
+
 // A line the player sent, Enter's newline included; shown(text), if
 // given, is told of it before the program reads it, so that the echo
 // stands before what the program answers.  Nothing sent is no line: a
@@ -227,8 +241,7 @@ export function key(run, press, on) {
   if (press.key === 'Escape' && run.board) {
     return 'leave';
   }
-  const typing = run.status === null && !run.failure;
-  if (on === 'page' && press.key.length === 1 && !press.ctrl && !press.meta && typing) {
+  if (on === 'page' && press.key.length === 1 && !press.ctrl && !press.meta && typing(run)) {
     return 'field';
   }
   return '';
@@ -280,10 +293,7 @@ export function verdict(run, yes) {
 // 27), or tapped at (its table, row and pile, each from 0), or, if not
 // given, the one they said before.
 export function lookFor(run, mine, tapped) {
-  let number = mine;
-  if (typeof mine === 'string') {
-    number = /^[0-9]+$/.test(mine.trim()) ? Number(mine.trim()) : 0;
-  }
+  const number = given(mine);
   run.looking = true;
   run.mine = number === undefined ? run.mine : number;
   run.tapped = tapped || null;
@@ -391,11 +401,7 @@ export function printed(run) {
 // The number the player says the page thought of: typed (only digits
 // are a number) or tapped at (its table, row and pile, each from 0).
 export function guess(run, number, tapped) {
-  if (typeof number !== 'string') {
-    run.turn.guess = number;
-  } else {
-    run.turn.guess = /^[0-9]+$/.test(number.trim()) ? Number(number.trim()) : 0;
-  }
+  run.turn.guess = given(number);
   run.turn.tapped = tapped || null;
 }
 
@@ -527,7 +533,7 @@ export function view(run, now) {
     finish: !over && closing,
     look: closing && run.verdict !== 'yes',
     again: over || closing,
-    typing: !over && !run.failure,
+    typing: typing(run),
     takes: takes(run),
     failed: !!run.failure,
     status: over ? run.status : null,
