@@ -198,6 +198,10 @@ export function rowCount(selector) {
   );
   return new Set(tops).size;
 }
+// Whether "Your turn"'s puzzle is drawn, its three tables on the page.
+export function puzzleShown() {
+  return document.querySelectorAll('#turn-tables table').length === 3;
+}
 // The id of the element with the focus.
 export function focusedId() {
   return document.activeElement && document.activeElement.id;

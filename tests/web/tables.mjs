@@ -18,3 +18,12 @@ export function tableOf(screen) {
 export function pileOf(table, number) {
   return table.findIndex((numbers) => numbers.includes(number)) + 1;
 }
+
+// The numbers in every pile answered of a game's tables (each its piles
+// and the pile answered, shaded): as the trick finds it, one number.
+export function inEveryAnswered(tables) {
+  const [first] = tables;
+  return first.piles[first.shaded - 1].filter((number) =>
+    tables.every((table) => table.piles[table.shaded - 1].includes(number)),
+  );
+}

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's accessibility, judged by axe-core.
 import { readFileSync } from 'node:fs';
-import { given, clock, check, waitFor, compare, desk, windows } from '../harness.mjs';
+import { given, clock, check, waitFor, compare, desk, windows, puzzleShown } from '../harness.mjs';
 
 export const cases = {};
 
@@ -95,11 +95,7 @@ for (const scheme of ['light', 'dark']) {
         await me.press('teach', { kind, sends: '', scroll: true });
         await audit('the lesson');
         await me.press('lesson-turn', { kind, sends: '', scroll: true });
-        await waitFor(
-          tab,
-          "the page's puzzle",
-          () => document.querySelectorAll('#turn-tables table').length === 3,
-        );
+        await waitFor(tab, "the page's puzzle", puzzleShown);
         await audit('your turn');
         await me.press('yes', { kind, sends: '', scroll: true });
         await audit('the reveal, after Yes');

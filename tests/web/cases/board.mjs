@@ -14,6 +14,7 @@ import {
   named,
   laidOut,
   rowCount,
+  puzzleShown,
 } from '../harness.mjs';
 
 export const cases = {};
@@ -229,11 +230,7 @@ cases.keys_on_board = {
     // the next Tab stop, and Enter there guesses its number.
     check('Tab from Next, to Your turn', await key([keys.tab], 'Tab after Next'), 'lesson-turn');
     check('Your turn takes the focus', await key([keys.enter], 'Your turn'), 'turn');
-    await waitFor(
-      tab,
-      "the page's puzzle",
-      () => document.querySelectorAll('#turn-tables table').length === 3,
-    );
+    await waitFor(tab, "the page's puzzle", puzzleShown);
     await key([keys.tab], 'Tab into the puzzle');
     const cell = await tab.evaluate(() => document.activeElement.textContent);
     await key([keys.enter], 'Enter on a cell of the puzzle');

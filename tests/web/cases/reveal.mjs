@@ -16,8 +16,9 @@ import {
   celebration,
   desk,
   rowCount,
+  puzzleShown,
 } from '../harness.mjs';
-import { pileOf } from '../tables.mjs';
+import { inEveryAnswered, pileOf } from '../tables.mjs';
 
 export const cases = {};
 
@@ -500,19 +501,13 @@ cases.your_turn = {
     await named(tab);
     await me.press('yes', { sends: '' });
     await me.press('turn-start', { sends: '' });
-    await waitFor(
-      tab,
-      "the page's puzzle",
-      () => document.querySelectorAll('#turn-tables table').length === 3,
-    );
+    await waitFor(tab, "the page's puzzle", puzzleShown);
     await me.settle();
     check('the puzzle in view', await tab.evaluate(visible, 'turn-title'), true);
     check('the focus on the puzzle', await me.focused(), 'turn');
     const tables = await tab.evaluate(turnTables);
     // As a pupil finds it: the number in every pile the page answered.
-    const found = tables[0].piles[tables[0].shaded - 1].filter((n) =>
-      tables.every((t) => t.piles[t.shaded - 1].includes(n)),
-    );
+    const found = inEveryAnswered(tables);
     check('one number in all three piles the page answered', found.length, 1);
     const [thought] = found;
     tables.forEach((t, k) => {
@@ -608,9 +603,7 @@ cases.worksheet = {
           const firsts = new Set(value.puzzles.map((p) => JSON.stringify(p[0].piles)));
           check('no two puzzles alike', firsts.size, 3);
           value.puzzles.forEach((tables, k) => {
-            const found = tables[0].piles[tables[0].shaded - 1].filter((n) =>
-              tables.every((t) => t.piles[t.shaded - 1].includes(n)),
-            );
+            const found = inEveryAnswered(tables);
             check(`puzzle ${k + 1}: one number in every pile answered, the answer given`, found, [
               value.answers[k],
             ]);
