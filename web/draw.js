@@ -103,7 +103,7 @@ export function drawWords(page) {
 
 // A run's drawing, fresh: its terminal in the screen, the size its
 // questions hold, and what was drawn of it (the Yeses jumped for, the
-// look back and the lesson on view).  The field starts empty, and the
+// look back, the lesson, the puzzle and the worksheet on view).  The field starts empty, and the
 // number has not jumped.
 export function begin(page) {
   page.field.value = '';
@@ -141,8 +141,8 @@ export function refit(drawing, shown) {
 // Everything the moment shows (shown, the run's view; read, what else
 // the run says of it: back, its look back where the reveal needs it,
 // puzzle, "Your turn"'s, where one is on view, and sheet, the worksheet's
-// puzzles while it prints), the look back's cells
-// calling on.tapped(number, where), the puzzle's on.guessed(number).
+// puzzles while it prints), the look back's cells calling
+// on.tapped(number, where), the puzzle's on.guessed(number, where).
 export function draw(drawing, shown, read, on) {
   const { back, puzzle, sheet } = read;
   const page = drawing.page;
