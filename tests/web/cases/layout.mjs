@@ -266,36 +266,34 @@ cases.text_200_mouse = {
 
 // No size drifts: an answer that does not count leaves the table's size
 // as it was when the window turns and back, and when the class view
-// begins.
+// begins: in the class view, whose table is as large as the board's
+// height allows, measured before any such answer.  (Full screen is
+// refused: a window turned leaves full screen, and with it the view.)
 cases.refit_after_ignored = {
   window: { width: 1920, height: 1080 },
+  refuseFullScreen: true,
   async play(tab, me) {
     const size = async () => (await tab.evaluate(layout)).size;
-    const before = await size();
+    const sizedAs = (was) =>
+      parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) === was;
+    await me.press('board', { sends: '' });
+    const board = await size();
     await me.line('7');
-    await tab.resize(1280, 800);
+    await tab.resize(1080, 1920);
     await waitFor(
       tab,
-      'the table sized for the turned window',
-      (was) => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) !== was,
-      [before],
+      'the table sized for the turned board',
+      (was) => !sizedAs(was),
+      [board],
       3000,
     ).catch(() => {});
     await tab.resize(1920, 1080);
-    await waitFor(
-      tab,
-      'the table sized anew',
-      (was) => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) === was,
-      [before],
-      3000,
-    ).catch(() => {});
-    check('the table after an answer that did not count and a turn', await size(), before);
-    await me.press('board', { sends: '' });
-    const board = await size();
+    await waitFor(tab, 'the table sized anew', sizedAs, [board], 3000).catch(() => {});
+    check('the table after an answer that did not count and a turn', await size(), board);
     await me.press('board', { sends: '' });
     await me.line('8');
     await me.press('board', { sends: '' });
-    check('the class view after another answer that did not count', await size(), board);
+    check('the class view begun after an answer that did not count', await size(), board);
     await me.press('board', { sends: '' });
     for (const answer of ['1', '2', '3', 'q']) await me.line(answer);
     await compare(tab, me, clock, 'a game with answers that did not count, refitted');
