@@ -37,6 +37,10 @@ export function elements(document) {
     yes: byId('yes'),
     no: byId('no'),
     board: byId('board'),
+    language: byId('language'),
+    languages: byId('languages'),
+    sound: byId('sound'),
+    soundNote: byId('sound-note'),
     lookback: byId('lookback'),
     mine: byId('mine'),
     mineNumber: byId('mine-number'),
@@ -86,19 +90,37 @@ export function elements(document) {
   };
 }
 
-// The page's own words, once, where the markup names them: the text of
-// each element that has data-word, what a screen reader calls each that
-// has data-word-label, and the page's title.
-export function drawWords(page) {
+// The languages the page holds, packed, as its markup has them.
+export function packed(page) {
+  return JSON.parse(page.languages.textContent);
+}
+
+// The page's own words in the language of say, where the markup names
+// them: the text of each element that has data-word, what a screen
+// reader calls each that has data-word-label, and the page's title; the
+// page marked with its language and the way it reads, and that language
+// chosen in the list of them, each named in itself.
+function drawWords(page, say) {
   const document = page.document;
   for (const element of document.querySelectorAll('[data-word]')) {
-    const word = words.page[element.dataset.word];
-    element.textContent = typeof word === 'function' ? word(element.dataset.version) : word;
+    const word = element.dataset.word;
+    element.textContent = word === 'copyOf' ? say.copyOf(element.dataset.version) : say.page[word];
   }
   for (const element of document.querySelectorAll('[data-word-label]')) {
-    element.setAttribute('aria-label', words.page[element.dataset.wordLabel]);
+    element.setAttribute('aria-label', say.page[element.dataset.wordLabel]);
   }
-  document.title = words.page.title;
+  document.title = say.page.title;
+  page.root.lang = say.tag;
+  page.root.dir = say.dir;
+  if (!page.language.options.length) {
+    for (const known of words.languages) {
+      const option = page.language.appendChild(document.createElement('option'));
+      option.value = known.code;
+      option.lang = known.tag;
+      option.textContent = known.name;
+    }
+  }
+  page.language.value = say.code;
 }
 
 // A run's drawing, fresh: its terminal in the screen, the size its
@@ -117,6 +139,7 @@ export function begin(page) {
     lesson: '',
     turn: '',
     sheet: '',
+    say: null,
   };
 }
 
@@ -125,7 +148,7 @@ export function wrote(drawing, text) {
   terminal.show(drawing.term, text, false);
 }
 export function echo(drawing, text) {
-  terminal.show(drawing.term, text, true);
+  terminal.show(drawing.term, text, true, drawing.say);
 }
 
 // The pile a tap at (x, y) in the window answers, or 0.
@@ -147,18 +170,29 @@ export function draw(drawing, shown, read, on) {
   const { back, puzzle, sheet } = read;
   const page = drawing.page;
   const had = page.document.activeElement;
-  const resized = page.root.classList.contains('board') !== shown.board;
+  const say = shown.words;
+  // Another language: every word drawn anew, the screen sized anew for
+  // the words around it.
+  const spoken = drawing.say !== say;
+  if (spoken) {
+    drawWords(page, say);
+    Object.assign(drawing, { say, looking: '', lesson: '', turn: '', sheet: '' });
+  }
+  const resized = page.root.classList.contains('board') !== shown.board || spoken;
   page.root.classList.toggle('board', shown.board);
   // (A short window lays out a question and the closing screen apart.)
   page.trick.dataset.screen = shown.screen ? shown.screen.kind : '';
   page.board.setAttribute('aria-pressed', String(shown.board));
   page.board.textContent = shown.boardLabel;
+  page.sound.setAttribute('aria-pressed', String(shown.sound));
+  page.sound.textContent = shown.soundLabel;
+  page.soundNote.textContent = shown.soundNote;
   // The screen is sized last, once everything around it is drawn.
   const turned = terminal.turnPage(drawing.term, shown.screen, shown.output) || resized;
   page.help.textContent = shown.help;
   page.help.classList.toggle('failed', shown.failed);
   page.note.textContent = shown.note;
-  terminal.describe(page.described, shown.screen);
+  terminal.describe(page.described, shown.screen, say);
   page.piles.forEach((button) => {
     button.hidden = !shown.piles;
     button.disabled = shown.failed;
@@ -179,14 +213,14 @@ export function draw(drawing, shown, read, on) {
   drawReveal(drawing, shown);
   page.lookback.hidden = !shown.looking;
   if (shown.looking && shown.looking !== drawing.looking) {
-    looks.draw(page.lookPlaces, back, on.tapped);
+    looks.draw(page.lookPlaces, back, say, on.tapped);
   }
   drawing.looking = shown.looking;
   // The lesson, drawn anew when it opens or moves; on a board, one step.
   const lesson = shown.lesson < 0 ? '' : `${shown.lesson} ${shown.board}`;
   page.lesson.hidden = !lesson;
   if (lesson && lesson !== drawing.lesson) {
-    lessons.draw(page.steps, back, shown.board ? shown.lesson : undefined);
+    lessons.draw(page.steps, back, shown.board ? shown.lesson : undefined, say);
     page.lessonBack.disabled = !shown.lessonBack;
     page.lessonNext.disabled = !shown.lessonNext;
   }
@@ -194,13 +228,13 @@ export function draw(drawing, shown, read, on) {
   page.turnStart.hidden = !shown.turnOffered;
   page.turn.hidden = !shown.turn;
   if (shown.turn && shown.turn !== drawing.turn) {
-    turns.draw(page.turnPlaces, puzzle, on.guessed);
+    turns.draw(page.turnPlaces, puzzle, say, on.guessed);
   }
   drawing.turn = shown.turn;
   page.sheetStart.hidden = !shown.turnOffered;
   page.root.dataset.print = shown.print;
   if (shown.sheet && shown.sheet !== drawing.sheet) {
-    turns.drawSheet(page.sheet, sheet);
+    turns.drawSheet(page.sheet, sheet, say);
   }
   drawing.sheet = shown.sheet;
   page.field.disabled = !shown.typing;
@@ -242,6 +276,21 @@ function drawReveal(drawing, shown) {
 // What a screen reader is told of the moment.
 export function announce(drawing, text) {
   drawing.page.announce.textContent = text;
+}
+
+// What the page says aloud, in the voice the view chose of the browser's
+// (voices, as speechSynthesis lists them), in the page's language; what
+// it was saying is cut short.  Nothing, for nothing to say.
+export function speak(drawing, text, voices, voice) {
+  const speech = drawing.page.document.defaultView.speechSynthesis;
+  if (!text || !speech || !voices[voice]) {
+    return;
+  }
+  const utterance = new SpeechSynthesisUtterance(text);
+  utterance.voice = voices[voice];
+  utterance.lang = voices[voice].lang;
+  speech.cancel();
+  speech.speak(utterance);
 }
 
 // The focus where the view says it belongs, without a scroll: the

@@ -5,14 +5,14 @@
 // the pile answered: 27, then 9, then 3, then 1.  It reasons from what
 // was shown and answered alone, not from how the program deals.  Its
 // DOM is a browser's; its steps are tested in Node.
-import * as words from './words.js';
 import { pileTable } from './terminal.js';
 
 // The three steps of a game (back: the run's lookBack, or a puzzle's):
 // at each, its table, the pile answered, the numbers still possible
-// after that answer, and what the step says, in a voice (words.step's):
-// after a No, the number named is the trick's, not the player's.
-export function steps(back, voice = back.verdict === 'no' ? 'trick' : 'you') {
+// after that answer, and what the step says in the words of say (a
+// speaker of words.js), in a voice (say.step's): after a No, the number
+// named is the trick's, not the player's.
+export function steps(back, say, voice = back.verdict === 'no' ? 'trick' : 'you') {
   let possible = null;
   return back.tables.map((shown, k) => {
     const before = possible;
@@ -23,20 +23,21 @@ export function steps(back, voice = back.verdict === 'no' ? 'trick' : 'you') {
       table: shown.table,
       answered: shown.answered,
       possible,
-      says: words.step(k, shown.answered, possible, voice),
+      says: say.step(k, shown.answered, possible, voice),
     };
   });
 }
 
 // One step as the page shows it: its heading, its table with the pile
-// answered shaded and the numbers still possible marked, and its words.
-export function drawStep(document, step, k) {
+// answered shaded and the numbers still possible marked, and its words
+// (say's).
+export function drawStep(document, step, k, say) {
   const element = document.createElement('section');
   element.dataset.step = String(k + 1);
   element.className = 'step';
-  element.appendChild(document.createElement('h3')).textContent = words.stepTitle(k);
+  element.appendChild(document.createElement('h3')).textContent = say.stepTitle(k);
   const table = element.appendChild(document.createElement('table'));
-  pileTable(table, step.table, step.answered, (td, number) => {
+  pileTable(table, step.table, step.answered, say, (td, number) => {
     const holder = step.possible.includes(number)
       ? td.appendChild(document.createElement('mark'))
       : td;
@@ -49,25 +50,27 @@ export function drawStep(document, step, k) {
 // Why it must work, with the tidy example after its first paragraph:
 // pile 2 of a table in order, dealt out first into the top three rows,
 // 14 marked.
-function drawWhy(document) {
+function drawWhy(document, say) {
   const element = document.createElement('section');
   element.className = 'step';
-  element.appendChild(document.createElement('h3')).textContent = words.stepTitle(3);
-  element.appendChild(document.createElement('p')).textContent = words.why[0];
+  element.appendChild(document.createElement('h3')).textContent = say.stepTitle(3);
+  element.appendChild(document.createElement('p')).textContent = say.why[0];
   const example = element.appendChild(document.createElement('table'));
   example.className = 'example';
-  example.createCaption().textContent = words.example.caption;
+  const caption = example.createCaption();
+  caption.textContent = say.example.caption;
+  caption.dir = say.dir;
   const dealt = [
     [10, 13, 16],
     [11, 14, 17],
     [12, 15, 18],
   ];
-  pileTable(example, dealt, 0, (td, number) => {
+  pileTable(example, dealt, 0, say, (td, number) => {
     const holder = number === 14 ? td.appendChild(document.createElement('mark')) : td;
     holder.textContent = String(number);
   });
-  element.appendChild(document.createElement('p')).textContent = words.example.says;
-  for (const text of words.why.slice(1)) {
+  element.appendChild(document.createElement('p')).textContent = say.example.says;
+  for (const text of say.why.slice(1)) {
     element.appendChild(document.createElement('p')).textContent = text;
   }
   return element;
@@ -75,17 +78,19 @@ function drawWhy(document) {
 
 // Draws the lesson anew into place: after a No, why the trick named
 // another number; the three steps, then why it must work.  With one (0
-// to 3), only that step is on view, as on a board.
-export function draw(place, back, one) {
+// to 3), only that step is on view, as on a board.  In the words of say.
+export function draw(place, back, one, say) {
   const document = place.ownerDocument;
   place.textContent = '';
   if (back.verdict === 'no') {
     const missed = place.appendChild(document.createElement('p'));
     missed.className = 'missed';
-    missed.textContent = words.missed(back.mine, back.tables);
+    missed.textContent = say.missed(back.mine, back.tables);
   }
-  const panels = steps(back).map((step, k) => place.appendChild(drawStep(document, step, k)));
-  panels.push(place.appendChild(drawWhy(document)));
+  const panels = steps(back, say).map((step, k) =>
+    place.appendChild(drawStep(document, step, k, say)),
+  );
+  panels.push(place.appendChild(drawWhy(document, say)));
   panels.forEach((panel, k) => {
     panel.hidden = one !== undefined && one !== k;
   });

@@ -26,15 +26,18 @@ export function move(cell, key) {
 // call tapped(number, where) and are reached by the arrow keys; marked,
 // as back says, the number named and the player's (mine), and its one
 // Tab stop where they tapped in it, or at the number named, or at the
-// top of the pile answered.  "Your turn" draws its tables so too.
-export function cellTable(document, shown, k, back, tapped) {
+// top of the pile answered; its headings in the words of say.  "Your
+// turn" draws its tables so too.
+export function cellTable(document, shown, k, back, say, tapped) {
   const given = shown.answered - 1;
   const wrapper = document.createElement('div');
   wrapper.className = 'lookback-table';
   const element = document.createElement('table');
-  element.createCaption().textContent = shown.caption;
+  const caption = element.createCaption();
+  caption.textContent = shown.caption;
+  caption.dir = say.dir;
   const cells = [[], [], [], [], [], [], [], [], []];
-  pileTable(element, shown.table, shown.answered, (td, number, row, pile) => {
+  pileTable(element, shown.table, shown.answered, say, (td, number, row, pile) => {
     const button = td.appendChild(document.createElement('button'));
     button.type = 'button';
     button.tabIndex = -1;
@@ -72,16 +75,16 @@ export function cellTable(document, shown, k, back, tapped) {
 
 // Draws the look back anew in places (its tables, what the trick
 // named, the reply to the player's number and where it goes when no
-// table was tapped), each cell calling tapped(number, where).  Where
-// they tapped, the reply stands beside that table, and the cell keeps
-// the focus.
-export function draw(places, back, tapped) {
+// table was tapped), in the words of say, each cell calling
+// tapped(number, where).  Where they tapped, the reply stands beside
+// that table, and the cell keeps the focus.
+export function draw(places, back, say, tapped) {
   const document = places.tables.ownerDocument;
   // The reply out of the tables first, which are drawn anew.
   places.home.after(places.reply);
   places.tables.textContent = '';
   const drawn = back.tables.map((shown, k) => {
-    const table = cellTable(document, shown, k, back, tapped);
+    const table = cellTable(document, shown, k, back, say, tapped);
     places.tables.appendChild(table.wrapper);
     return table;
   });

@@ -9,7 +9,6 @@ import * as programs from './program.js';
 import * as drawings from './draw.js';
 
 const page = drawings.elements(document);
-drawings.drawWords(page);
 // The run on the page, its drawing, and the timer that draws the piles
 // anew when their rest ends.
 let run = null;
@@ -48,7 +47,31 @@ function draw() {
 function waited() {
   const shown = draw();
   drawings.announce(drawing, shown.announce);
+  drawings.speak(drawing, shown.speak, voices(), shown.voice);
   drawings.focus(drawing, shown.focus);
+}
+
+// What the page keeps here across visits (its language, the sound),
+// where the browser lets it: nothing, where it does not.
+function kept(name) {
+  try {
+    return localStorage.getItem(`pile_trick.${name}`);
+  } catch {
+    return null;
+  }
+}
+function keep(name, value) {
+  try {
+    localStorage.setItem(`pile_trick.${name}`, value);
+  } catch {
+    // A browser that keeps nothing for a page from disk, or none at all.
+  }
+}
+
+// The browser's voices, for the page's words said aloud: none where it
+// has no speech.
+function voices() {
+  return window.speechSynthesis ? speechSynthesis.getVoices() : [];
 }
 
 // A line for the program, its echo shown before the program reads it.
@@ -122,7 +145,20 @@ function printSheet() {
 
 // One run of the program, where the browser can run it.
 function start() {
+  const first = !run;
   run = runs.create(run, matchMedia('(pointer: coarse)').matches);
+  if (first) {
+    runs.speakFirst(run, drawings.packed(page), {
+      asked: new URLSearchParams(location.search).get('lang'),
+      kept: kept('language'),
+      wanted: navigator.languages || [navigator.language],
+    });
+    runs.soundOn(run, kept('sound') === 'on');
+    runs.voicesAre(
+      run,
+      voices().map((voice) => voice.lang),
+    );
+  }
   drawing = drawings.begin(page);
   if (!runs.canStart(run, window)) {
     draw();
@@ -199,6 +235,32 @@ document.addEventListener('fullscreenchange', () => {
     draw();
   }
 });
+
+// Another language, at once, the run where it is; kept for next time.
+page.language.addEventListener('change', () => {
+  if (runs.speakIn(run, page.language.value)) {
+    keep('language', page.language.value);
+  }
+  draw();
+});
+
+// The sound on or off, kept for next time; turned on, it says what is on
+// view at once.
+page.sound.addEventListener('click', () => {
+  keep('sound', runs.switchSound(run) ? 'on' : 'off');
+  const shown = draw();
+  drawings.speak(drawing, shown.aloud, voices(), shown.voice);
+});
+// Some browsers tell their voices only after a while.
+if (window.speechSynthesis) {
+  speechSynthesis.addEventListener('voiceschanged', () => {
+    runs.voicesAre(
+      run,
+      voices().map((voice) => voice.lang),
+    );
+    draw();
+  });
+}
 
 page.yes.addEventListener('click', () => {
   runs.verdict(run, true);

@@ -5,10 +5,11 @@
 //   by the program: wrote, asks, ended, failed;
 //   by the player: send, tap, key, input, finish, again, verdict,
 //     lookFor, teach, turnLesson, toClass, switchClass, startTurn, guess,
-//     startSheet;
+//     startSheet, speakIn, switchSound;
 //   by the page's own puzzles: puzzleEnded (turnAnswer says what the
 //     page answers them);
-//   by the browser: canStart, fullScreenLeft, printed.
+//   by the browser: canStart, fullScreenLeft, printed, speakFirst,
+//     soundOn (as kept), voicesAre.
 // The page draws what view and lookBack say of it, and keeps nothing of
 // its own but what it drew.
 import * as screens from './screens.js';
@@ -29,8 +30,8 @@ const lastLessonStep = 3;
 const encoder = new TextEncoder();
 
 // A fresh run, keeping the player's own from the last (the class view,
-// whether the page waits for full screen to end, touch); for the first,
-// whether the screen is a touch screen.
+// whether the page waits for full screen to end, touch, the language and
+// the sound); for the first, whether the screen is a touch screen.
 export function create(last, touchScreen) {
   return {
     // What the program wrote, read as its screens; its exit status.
@@ -75,7 +76,16 @@ export function create(last, touchScreen) {
     board: !!last && last.board,
     leaving: !!last && last.leaving,
     touch: last ? last.touch : !!touchScreen,
-    // Why the program could not start, if it could not.
+    // The page's words, in the player's language (a speaker of words.js),
+    // and the languages packed in the page; whether the sound is on, and
+    // the voices the browser has (each its lang tag).
+    say: last ? last.say : words.speaker('en'),
+    packed: last ? last.packed : {},
+    sound: !!last && last.sound,
+    voices: last ? last.voices : [],
+    // Why the program could not start, if it could not: the browser has
+    // no WebAssembly, or the program's own words.
+    noWasm: false,
     failure: '',
     // "Your turn": the puzzle the page plays on the player, if asked
     // for; the worksheet's three; how many puzzles this run dealt.
@@ -333,6 +343,81 @@ export function fullScreenLeft(run, left) {
   }
 }
 
+// The page's languages, packed (words.js's unpack reads each), and the
+// one it starts in: the one the page's address asks for (?lang=), else
+// the one chosen here before (kept), else the best for the browser's
+// (wanted, most wanted first), else English.
+export function speakFirst(run, packed, { asked, kept, wanted }) {
+  run.packed = packed;
+  const chosen = [asked, kept].find((code) => speakIn(run, code));
+  if (!chosen) {
+    speakIn(run, words.best(wanted));
+  }
+}
+
+// The page speaks the language of code from now on, the run where it
+// was; whether it can (English always can; another, if the page holds
+// it whole).
+export function speakIn(run, code) {
+  if (code === 'en') {
+    run.say = words.speaker('en');
+    return true;
+  }
+  if (!words.language(code) || typeof run.packed[code] !== 'string') {
+    return false;
+  }
+  let table;
+  try {
+    table = words.unpack(run.packed[code]);
+  } catch {
+    return false;
+  }
+  run.say = words.speaker(code, table);
+  return true;
+}
+
+// The sound turned on or off; and the voices the browser has, each its
+// lang tag (BCP 47, as 'fr-FR'), as it tells them (some only after a
+// while).
+export function soundOn(run, on) {
+  run.sound = !!on;
+}
+// The sound's control: on where it was off, off where it was on; whether
+// it is now on.
+export function switchSound(run) {
+  run.sound = !run.sound;
+  return run.sound;
+}
+export function voicesAre(run, tags) {
+  run.voices = tags.map(String);
+}
+
+// The sound as the view says it: its control's word, why it says
+// nothing (no voice for the page's language), which of the voices says
+// it (the first whose language is the page's, -1 for none), and what it
+// says aloud of the screen on view: the question, or the number named;
+// anew at a wait (speak), or once it is turned on (aloud).
+function sounds(run, screen, over) {
+  const say = run.say;
+  const primary = (tag) => tag.toLowerCase().split(/[-_]/)[0];
+  const voice = run.voices.findIndex((tag) => primary(tag) === primary(say.tag));
+  const heard = run.sound && voice >= 0 && !!screen && !over;
+  let aloud = '';
+  if (heard && screen.kind === 'closing') {
+    aloud = say.sayReveal(screen.number);
+  } else if (heard && screen.table) {
+    aloud = say.sayQuestion(screen.question);
+  }
+  return {
+    sound: run.sound,
+    soundLabel: say.sound[run.sound ? 1 : 0],
+    soundNote: run.sound && voice < 0 ? say.noVoice : '',
+    voice,
+    aloud,
+    speak: run.fresh ? aloud : '',
+  };
+}
+
 // A puzzle of the page's own: a number it thought of, a run of the
 // program for it, and the second that program takes to deal, one after
 // the last puzzle's, so that no two of a run deal alike.
@@ -407,7 +492,7 @@ export function guess(run, number, tapped) {
 
 // A puzzle's three tables, once its program has ended, and the pile the
 // page answered at each, captioned; null while the page still plays it.
-function tablesOf(puzzle) {
+function tablesOf(puzzle, say) {
   if (puzzle.run.status === null) {
     return null;
   }
@@ -415,7 +500,7 @@ function tablesOf(puzzle) {
   return puzzle.run.read.slice(0, -1).map((shown, k) => ({
     table: shown.table,
     answered: answered[k],
-    caption: words.turnCaption(k, answered[k]),
+    caption: say.turnCaption(k, answered[k]),
   }));
 }
 
@@ -426,7 +511,7 @@ function tablesOf(puzzle) {
 // more than no guess does).  Null while the page still plays it.
 export function turnBack(run) {
   const turn = run.turn;
-  const tables = tablesOf(turn);
+  const tables = tablesOf(turn, run.say);
   if (!tables) {
     return null;
   }
@@ -437,7 +522,7 @@ export function turnBack(run) {
     tables,
     guess: turn.guess,
     tapped: turn.tapped || null,
-    says: guessed ? words.turnSays(turn.guess, turn.thought) : '',
+    says: guessed ? run.say.turnSays(turn.guess, turn.thought) : '',
     right: revealed && turn.guess === turn.thought,
     revealed,
   };
@@ -447,7 +532,7 @@ export function turnBack(run) {
 // and the number the page thought of, for the answers' page; else null.
 export function sheetBack(run) {
   const puzzles = run.sheet.puzzles.map((puzzle) => ({
-    tables: tablesOf(puzzle),
+    tables: tablesOf(puzzle, run.say),
     thought: puzzle.thought,
   }));
   return puzzles.every((puzzle) => puzzle.tables) ? puzzles : null;
@@ -459,7 +544,8 @@ export function canStart(run, browser) {
   if (typeof browser.WebAssembly === 'object') {
     return true;
   }
-  failed(run, words.noWebAssembly);
+  run.noWasm = true;
+  failed(run, 'no WebAssembly');
   return false;
 }
 
@@ -483,17 +569,19 @@ export function view(run, now) {
   const screen = latest(run);
   const over = run.status !== null;
   const closing = !!screen && screen.kind === 'closing';
-  const help = run.failure ? words.failed(run.failure) : words.help(screen, over);
-  const spoken = words.spoken(screen);
+  const say = run.say;
+  const why = run.noWasm ? say.noWebAssembly : run.failure;
+  const help = run.failure ? say.failed(why) : say.help(screen, over);
+  const spoken = say.spoken(screen);
   const resting = !over && !run.failure && now < run.restUntil;
   const piles = !over && !closing;
   let note = '';
   if (run.refused && resting) {
     // A tap refused while the piles rest is told until they no longer do.
-    note = words.tooSoon;
+    note = say.tooSoon;
   } else if (run.ignored && !over) {
     // An answer that did not count, until the next.
-    note = words.ignored(screen);
+    note = say.ignored(screen);
   }
   const settled = closing && run.verdict === 'yes';
   const lessonBack = run.lesson > 0;
@@ -550,7 +638,7 @@ export function view(run, now) {
     lesson: run.lesson,
     lessonBack,
     lessonNext,
-    verdict: words.verdict[run.verdict] || '',
+    verdict: say.verdict[run.verdict] || '',
     looking: run.looking ? JSON.stringify([run.mine, run.tapped]) : '',
     // "Your turn", offered at the reveal; its puzzle, on view once asked
     // for: what it shows, to draw it anew only when that changes.
@@ -561,7 +649,12 @@ export function view(run, now) {
     print: run.sheet && run.sheet.printing ? 'sheet' : run.lesson >= 0 ? 'lesson' : 'game',
     sheet: run.sheet && run.sheet.printing ? String(run.deals) : '',
     board: run.board,
-    boardLabel: words.board[run.board ? 1 : 0],
+    boardLabel: say.board[run.board ? 1 : 0],
+    // The page's words and their language; the sound, and what it says
+    // aloud of the screen on view, anew at a wait (speak) or when the
+    // sound is turned on (aloud), in which of the browser's voices.
+    words: say,
+    ...sounds(run, screen, over),
   };
 }
 
@@ -577,7 +670,7 @@ export function lookBack(run) {
   const tables = run.read.slice(0, -1).map((shown, k) => ({
     table: shown.table,
     answered: answered[k],
-    caption: words.caption(k, answered[k]),
+    caption: run.say.caption(k, answered[k]),
     mineIn: mine >= 1 && mine <= 27 ? screens.pileOf(shown.table, mine) : 0,
   }));
   return {
@@ -586,7 +679,7 @@ export function lookBack(run) {
     verdict: run.verdict,
     tapped: run.tapped,
     tables,
-    says: words.says(named, answered),
-    mineSays: words.mineSays(named, mine, tables),
+    says: run.say.says(named, answered),
+    mineSays: run.say.mineSays(named, mine, tables),
   };
 }

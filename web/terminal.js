@@ -6,19 +6,18 @@
 // answers them.  It draws what the reader of the screens says, and reads
 // the text of no screen itself.  Its DOM is a browser's; what it decides
 // is tested in Node.
-import * as words from './words.js';
-
 // Nobody reads a pasted page of text back: an echo longer than this is
 // shown as its start, its end and its length.
 const echoMost = 80;
 
-// The echo on view of a line the player sent, Enter's newline kept.
-export function echoed(text) {
+// The echo on view of a line the player sent, Enter's newline kept, in
+// the words of say (words.js's speaker).
+export function echoed(text, say) {
   if (text.length <= echoMost) {
     return text;
   }
   const line = text.replace(/\n$/, '');
-  const echo = words.longEcho(line.slice(0, 40), line.slice(-20), line.length);
+  const echo = say.longEcho(line.slice(0, 40), line.slice(-20), line.length);
   return echo + (line.length < text.length ? '\n' : '');
 }
 
@@ -47,8 +46,9 @@ export function create(screen) {
 }
 
 // Appends what the program wrote, or, as an element of its own, what
-// the player typed, to the screen on view: only the latest echo shows.
-export function show(term, text, typed) {
+// the player typed (and the page's words for an echo, say), to the
+// screen on view: only the latest echo shows.
+export function show(term, text, typed, say) {
   const page = term.page;
   const document = page.ownerDocument;
   if (typed) {
@@ -57,7 +57,11 @@ export function show(term, text, typed) {
     });
     const echo = document.createElement('span');
     echo.className = 'typed';
-    echo.textContent = echoed(text);
+    echo.textContent = echoed(text, say);
+    // A long line's length is told in the page's words, not the program's.
+    if (echo.textContent !== text) {
+      echo.lang = say.tag;
+    }
     page.appendChild(echo);
   } else if (page.lastChild && page.lastChild.nodeType === 3) {
     page.lastChild.appendData(text);
@@ -193,15 +197,19 @@ export function pileTapped(term, x, y) {
 
 // Fills the element table with the three piles (each top to bottom, nine
 // numbers or fewer), as every table of them the page shows: the piles as
-// column headers, the one answered (1 to 3, or 0) said and shaded, and
-// each cell filled by fill(td, number, row, pile).
-export function pileTable(table, piles, answered, fill) {
+// column headers in the words of say, the one answered (1 to 3, or 0)
+// said and shaded, and each cell filled by fill(td, number, row, pile).
+// Its piles stand left to right as the program prints them, in a page
+// that reads right to left too.
+export function pileTable(table, piles, answered, say, fill) {
   const document = table.ownerDocument;
+  table.dir = 'ltr';
   const head = table.createTHead().insertRow();
   piles.forEach((numbers, pile) => {
     const th = head.appendChild(document.createElement('th'));
     th.scope = 'col';
-    th.textContent = words.pileHeading(pile + 1, answered);
+    th.textContent = say.pileHeading(pile + 1, answered);
+    th.dir = say.dir;
     th.classList.toggle('chosen', pile + 1 === answered);
   });
   const body = table.createTBody();
@@ -219,11 +227,11 @@ export function pileTable(table, piles, answered, fill) {
 // What a screen reader has of the question on view, which the screen
 // itself hides from it: the table as a table, its piles the column
 // headers, under the question it asks; and each pile button's numbers,
-// as its description (into places.table and places.piles).  Nothing,
-// at any other screen.
-export function describe(places, screen) {
+// as its description (into places.table and places.piles), in the
+// words of say.  Nothing, at any other screen.
+export function describe(places, screen, say) {
   const table = screen && screen.kind === 'question' ? screen.table : null;
-  const key = table ? `${screen.question}:${table.join(';')}` : '';
+  const key = table ? `${say.code}:${screen.question}:${table.join(';')}` : '';
   if (places.table.dataset.shows === key) {
     return;
   }
@@ -237,8 +245,10 @@ export function describe(places, screen) {
   if (!table) {
     return;
   }
-  places.table.createCaption().textContent = words.questionName(screen.question);
-  pileTable(places.table, table, 0, (td, number) => {
+  const caption = places.table.createCaption();
+  caption.textContent = say.questionName(screen.question);
+  caption.dir = say.dir;
+  pileTable(places.table, table, 0, say, (td, number) => {
     td.textContent = String(number);
   });
 }

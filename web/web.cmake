@@ -12,13 +12,16 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/script.cmake)
 set(script ${PROJECT_BINARY_DIR}/page-script.js)
 page_script(${script} ${CMAKE_CURRENT_LIST_DIR})
+set(languages ${PROJECT_BINARY_DIR}/page-languages.json)
+page_languages(${languages} ${CMAKE_CURRENT_LIST_DIR})
 set(page ${PROJECT_BINARY_DIR}/page.html)
 add_custom_command(OUTPUT ${page}
   COMMAND ${CMAKE_COMMAND} -DMANDOC=${MANDOC} -DMANUAL=${PROJECT_BINARY_DIR}/pile_trick.6
           -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DVERSION=${PROJECT_VERSION}
-          -DWEB=${CMAKE_CURRENT_LIST_DIR} -DSCRIPT=${script} -DOUTPUT=${page}
+          -DWEB=${CMAKE_CURRENT_LIST_DIR} -DSCRIPT=${script} -DLANGUAGES=${languages}
+          -DOUTPUT=${page}
           -P ${CMAKE_CURRENT_LIST_DIR}/page.cmake
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page.html ${CMAKE_CURRENT_LIST_DIR}/page.cmake ${script}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/page.html ${CMAKE_CURRENT_LIST_DIR}/page.cmake ${script} ${languages}
           ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/pile_trick.6
   VERBATIM)
 add_custom_target(web_page DEPENDS ${page})

@@ -10,6 +10,7 @@ import * as terminal from '../../web/terminal.js';
 import * as fit from '../../web/fit.js';
 import * as looks from '../../web/lookback.js';
 import * as words from '../../web/words.js';
+import english from '../../web/words/en.js';
 import { readFileSync } from 'node:fs';
 
 test('an echo is the line as sent up to 80 characters, else its start, its end and its length', () => {
@@ -24,7 +25,7 @@ test('an echo is the line as sent up to 80 characters, else its start, its end a
     [`${'7'.repeat(81)}`, `${'7'.repeat(40)} … ${'7'.repeat(20)} (81 characters)`],
     [`${long}\n`, `${'a'.repeat(40)} … ${'z'.repeat(20)} (4,194,364 characters)\n`],
   ]) {
-    assert.equal(terminal.echoed(sent), echo, `${sent.length} characters`);
+    assert.equal(terminal.echoed(sent, words.speaker('en')), echo, `${sent.length} characters`);
   }
 });
 
@@ -124,16 +125,16 @@ test("the arrow keys move the look back's focus to the cell beside, and stop at 
   }
 });
 
-test("the page's own words: each the markup names is in words.js, and each there is named", () => {
+test("the page's own words: each the markup names is in English's, and each there is named", () => {
   const markup = readFileSync(new URL('../../web/page.html', import.meta.url), 'utf8');
   const named = [...markup.matchAll(/data-word(?:-label)?="([A-Za-z0-9]+)"/g)].map((m) => m[1]);
   for (const key of named) {
-    assert.ok(key in words.page, `${key}, named in page.html, is in words.page`);
+    assert.ok(key in english.page, `${key}, named in page.html, is a word of the page's`);
   }
   assert.deepEqual(
-    Object.keys(words.page).filter((key) => !named.includes(key)),
+    Object.keys(english.page).filter((key) => !named.includes(key)),
     [],
-    'every word of words.page is named in page.html',
+    "every word of the page's is named in page.html",
   );
   // The markup holds no words of its own outside them, but the noscript
   // line and the document's title for a browser that runs no script.

@@ -12,6 +12,7 @@ import vm from 'node:vm';
 import * as runs from '../../web/run.js';
 import * as programs from '../../web/program.js';
 import * as lessons from '../../web/lesson.js';
+import { speaker } from '../../web/words.js';
 import { native as printedBy } from './native.mjs';
 import { pileOf } from './tables.mjs';
 const { PILE_TRICK_PAGE: page, PILE_TRICK_REFERENCE: reference } = process.env;
@@ -151,7 +152,7 @@ test('a spectator who taps the pile of each number is named it, and the page fol
     );
     // How did I know?: 9, then 3 of them, then 1, the number thought of,
     // each in the pile answered at its question.
-    const steps = lessons.steps(back);
+    const steps = lessons.steps(back, speaker('en'));
     assert.deepEqual(
       steps.map((step) => step.possible.length),
       [9, 3, 1],
@@ -636,7 +637,7 @@ test('after Yes the reveal calms down, and the lesson opens and moves a step at 
   assert.equal(runs.view(wrong.run, 0).screen.kind, 'closing');
   runs.verdict(wrong.run, false);
   assert.deepEqual([runs.view(wrong.run, 0).teach, runs.view(wrong.run, 0).settled], [true, false]);
-  const steps = lessons.steps(runs.lookBack(wrong.run));
+  const steps = lessons.steps(runs.lookBack(wrong.run), speaker('en'));
   assert.deepEqual(
     steps.map((step) => step.possible.length),
     [9, 3, 1],
@@ -770,7 +771,7 @@ test('"Your turn": the page answers truly for the number it thought of, and judg
     }
     // A guess that missed shows the steps that find the number.
     runs.guess(me.run, other);
-    const steps = lessons.steps(runs.turnBack(me.run), 'me');
+    const steps = lessons.steps(runs.turnBack(me.run), speaker('en'), 'me');
     assert.deepEqual(steps[2].possible, [thought]);
     assert.match(steps[2].says, new RegExp(`the pile I answered, is my number: ${thought}\\.$`));
   }
