@@ -236,12 +236,13 @@ document.addEventListener('fullscreenchange', () => {
   }
 });
 
-// Another language, at once, the run where it is; kept for next time.
+// Another language, at once, the run where it is, and the moment told
+// a screen reader anew in it; kept for next time.
 page.language.addEventListener('change', () => {
   if (runs.speakIn(run, page.language.value)) {
     keep('language', page.language.value);
   }
-  draw();
+  drawings.announce(drawing, draw().announce);
 });
 
 // The sound on or off, kept for next time; turned on, it says what is on

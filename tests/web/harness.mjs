@@ -13,6 +13,7 @@ import path from 'node:path';
 import { keys } from './browsers.mjs';
 import { native } from './native.mjs';
 import { tableOf } from './tables.mjs';
+import { speaker } from '../../web/words.js';
 
 export { keys };
 // What the run of cases is given (play.mjs sets it): the engine, the case
@@ -28,9 +29,12 @@ export const deadlineMs = 20000;
 // alike: the clock frozen at ms (setClockForTest moves it), what the page
 // throws kept, WebAssembly taken away for a case that asks (noWasm), full
 // screen refused, as a browser may, for one that asks (refuseFullScreen),
-// the print dialog counted, and the reader's text twice the size at
-// ?text200.
-function beforeThePage(ms, noWasm, refuseFullScreen) {
+// the print dialog counted, the reader's text twice the size at
+// ?text200; for a case that asks, the reader's languages (languages,
+// most wanted first, as navigator.languages gives them), and the
+// browser's voices (voices, each a lang tag), whose speech is kept, as a
+// headless browser has none.
+function beforeThePage(ms, noWasm, refuseFullScreen, languages, voices) {
   let now = ms;
   Date.now = () => now;
   window.problemsForTest = [];
@@ -53,6 +57,24 @@ function beforeThePage(ms, noWasm, refuseFullScreen) {
     Element.prototype.requestFullscreen = () => Promise.reject(new TypeError('refused'));
   }
   if (location.search === '?text200') document.documentElement.style.fontSize = '200%';
+  if (languages) {
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => languages });
+    Object.defineProperty(Navigator.prototype, 'language', { get: () => languages[0] });
+  }
+  if (voices) {
+    const list = voices.map((lang) => ({ lang, name: `a voice for ${lang}`, default: false }));
+    window.spokenForTest = [];
+    const speech = {
+      getVoices: () => list,
+      speak: (said) => window.spokenForTest.push([said.text, said.voice.lang]),
+      cancel() {},
+      addEventListener() {},
+    };
+    Object.defineProperty(window, 'speechSynthesis', { get: () => speech });
+    window.SpeechSynthesisUtterance = function (text) {
+      this.text = text;
+    };
+  }
 }
 
 // Serves the page alone, with that script before its own; anything else
@@ -61,7 +83,15 @@ export function serve(options) {
   const requests = [];
   const html = readFileSync(given.page, 'latin1').replace(
     '<head>',
-    `<head><script>(${beforeThePage})(${clock * 1000}, ${!!options.noWasm}, ${!!options.refuseFullScreen});</script>`,
+    `<head><script>(${beforeThePage})(${[
+      clock * 1000,
+      !!options.noWasm,
+      !!options.refuseFullScreen,
+      options.languages || null,
+      options.voices || null,
+    ]
+      .map((value) => JSON.stringify(value))
+      .join(', ')});</script>`,
   );
   const server = http.createServer((request, response) => {
     const [route, query] = request.url.split('?');
@@ -100,8 +130,8 @@ export function serve(options) {
 // Opens the page at url in the tab, or, where the tab's window cannot
 // have the size asked for (framed: the size asked), in a frame of that
 // size in it, where the tab then plays (enterFrame); and waits for it to
-// start, its help line saying what the first question waits for (or why
-// it cannot start).
+// start: the program's first screen on view (or the help line saying
+// why it cannot start).
 export async function open(tab, url, framed) {
   if (framed) {
     const { origin, pathname, search } = new URL(url);
@@ -120,7 +150,9 @@ export async function open(tab, url, framed) {
   await waitFor(
     tab,
     'the page to start',
-    () => document.getElementById('help').textContent !== 'Loading…',
+    () =>
+      document.getElementById('screen').textContent !== '' ||
+      document.getElementById('help').classList.contains('failed'),
   );
 }
 
@@ -446,27 +478,38 @@ function pilesDescribed() {
   });
 }
 
-// The help line and what a screen reader is told, at a question.
-export async function question(tab, k) {
+// The page's words in a language (its code), as the page says them.
+export async function speakerOf(code) {
+  const { default: table } = await import(`../../web/words/${code}.js`);
+  return speaker(code, table);
+}
+
+// The help line and what a screen reader is told, at a question: in
+// English, or in the words of say (speakerOf's).
+export async function question(tab, k, say = null) {
   const screen = await tab.evaluate(onView);
   check(
     `the screen on view at question ${k} begins with its table`,
     screen.startsWith('P1\tP2\tP3\n'),
     true,
   );
-  check(
-    `the help at question ${k}`,
-    await tab.evaluate(text, 'help'),
-    `Question ${k} of 3: which pile holds your number? Tap it, or type 1, 2 or 3 and press Enter.`,
-  );
   const table = tableOf(screen);
-  const piles = table.map((numbers, pile) => `Pile ${pile + 1}: ${numbers.join(', ')}.`);
+  const asked = { kind: 'question', question: k, table };
+  const help = say
+    ? say.help(asked, false)
+    : `Question ${k} of 3: which pile holds your number? Tap it, or type 1, 2 or 3 and press Enter.`;
+  const name = say ? say.questionName(k) : `Question ${k} of 3`;
+  const heads = [1, 2, 3].map((pile) => (say ? say.pileHeading(pile, 0) : `Pile ${pile}`));
+  const spoken = say
+    ? say.spoken(asked)
+    : `Question ${k} of 3. ${table.map((numbers, pile) => `Pile ${pile + 1}: ${numbers.join(', ')}.`).join(' ')}`;
+  check(`the help at question ${k}`, await tab.evaluate(text, 'help'), help);
   // A screen reader's table, which the screen hides from it: the piles
   // as column headers, under the question; and each pile's numbers said
   // by its button.
   check(`the table a screen reader has at question ${k}`, await tab.evaluate(readersTable), {
-    caption: `Question ${k} of 3`,
-    heads: ['Pile 1', 'Pile 2', 'Pile 3'],
+    caption: name,
+    heads,
     scopes: ['col', 'col', 'col'],
     rows: table[0].map((_, row) => table.map((numbers) => numbers[row])),
   });
@@ -488,18 +531,17 @@ export async function question(tab, k) {
     check(
       `its column headers at question ${k}`,
       nodes.filter((n) => n.role === 'columnheader').map((n) => n.name),
-      ['Pile 1', 'Pile 2', 'Pile 3'],
+      heads,
     );
     check(
       `the pile buttons in the accessibility tree at question ${k}`,
-      nodes
-        .filter((n) => n.role === 'button' && /^Pile [123]$/.test(n.name))
-        .map((n) => n.description),
+      nodes.filter((n) => n.role === 'button' && heads.includes(n.name)).map((n) => n.description),
       table.map((numbers) => numbers.join(', ')),
     );
     check(
       `the sentences of the piles in the accessibility tree at question ${k}`,
-      nodes.filter((n) => n.role === 'StaticText' && n.name.includes('Pile 1: ')).length <= 1,
+      nodes.filter((n) => n.role === 'StaticText' && n.name.includes(table[0].join(', '))).length <=
+        1,
       true,
     );
   }
@@ -508,8 +550,7 @@ export async function question(tab, k) {
   check(
     `what is announced of question ${k}`,
     await tab.evaluate(text, 'announce'),
-    `Question ${k} of 3. ${piles.join(' ')} Question ${k} of 3: which pile holds your number? ` +
-      'Tap it, or type 1, 2 or 3 and press Enter.',
+    `${spoken} ${help}`,
   );
   check(
     `the announcement read out as it changes, at question ${k}`,
