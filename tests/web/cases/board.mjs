@@ -15,6 +15,7 @@ import {
   laidOut,
   rowCount,
   puzzleShown,
+  speakerOf,
 } from '../harness.mjs';
 
 export const cases = {};
@@ -107,6 +108,28 @@ for (const [name, window, least, words] of boards) {
     };
   }
 }
+
+// The class view in Arabic, right to left: as large as in English, on
+// a 1080p board.
+cases.board_arabic = {
+  window: { width: 1920, height: 1080 },
+  languages: ['ar'],
+  besideScrollBars: true,
+  async play(tab, me) {
+    const say = await speakerOf('ar');
+    await me.press('board', { sends: '' });
+    await me.settle();
+    check('the class view in Arabic, right to left', await tab.evaluate(() => document.dir), 'rtl');
+    for (const k of [1, 2, 3]) {
+      await question(tab, k, say);
+      await sized(tab, k, { least: 43, words: 30 });
+      await me.press(`pile${k}`);
+    }
+    await named(tab);
+    await me.line('q');
+    await compare(tab, me, clock, 'a game in Arabic on a board');
+  },
+};
 
 // A class at a board: "Show to the class" gives the large layout (and
 // full screen where the browser allows): the table 43 px or more at
