@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The web page's budgets: its size (at most 150 KB, 153,600 bytes, for a
-# school's slow line) and how soon it shows its first screen in each
-# browser engine found, beside the page of an earlier commit, which is
-# built here with the web preset: the first screen should come no later
-# than it did there.  Reports only; it asserts nothing.
+# The web page's budgets: its size (at most 166 KB, 169,984 bytes, for a
+# school's slow line: 118 KB in English, 6 KB for each other language)
+# and how soon it shows its first screen in each browser engine found,
+# beside the page of an earlier commit, which is built here with the web
+# preset: the first screen should come no later than it did there.
+# Reports only; it asserts nothing.
 #
 # Usage: bench/page_cost.sh [path/to/pile_trick.html] [earlier commit] [runs, default 5]
 set -euo pipefail
@@ -28,7 +29,7 @@ fi
 
 for file in "${pages[@]}"; do
   size=$(stat -c %s "$file")
-  echo "$file: $size bytes, $((size * 100 / 153600))% of 150 KB"
+  echo "$file: $size bytes, $((size * 100 / 169984))% of 166 KB"
 done
 # WebKitGTK's MiniBrowser, where it is installed, for the WebKit runs.
 mini=
