@@ -11,6 +11,7 @@ import { deflateRawSync } from 'node:zlib';
 import * as words from '../../web/words.js';
 import * as runs from '../../web/run.js';
 import english from '../../web/words/en.js';
+import { leftInEnglish, texts as englishTexts } from './english.mjs';
 
 const tables = {};
 for (const { code } of words.languages) {
@@ -54,20 +55,9 @@ test('every language has every word English has, with the same blanks, and no mo
   }
 });
 
-test('no language has a word left as English has it', () => {
-  // Texts the same in both may be: those with no word of three letters
-  // (blanks, marks, "No" in Spanish or Italian), and the name of the
-  // browsers' WebAssembly.
-  const wordy = (text) => /\p{L}{3,}/u.test(text.replace(/\{\w+\}|WebAssembly|pile_trick/g, ''));
-  // And the words that are that language's own too, each named.
-  const own = { fr: ['page.licence'] };
-  const same = new Map([...texts(english)]);
+test('no language has a word left in English', () => {
   for (const { code } of others) {
-    const left = [...texts(tables[code])].filter(
-      ([where, text]) =>
-        same.get(where) === text && wordy(text) && !(own[code] || []).includes(where),
-    );
-    assert.deepEqual(left, [], code);
+    assert.deepEqual(leftInEnglish(code, [...englishTexts(tables[code])]), [], code);
   }
 });
 

@@ -5,7 +5,7 @@
 // language the page starts in, as the browser or the address asks; one
 // chosen mid-game, the run where it was; Arabic right to left; and the
 // number said aloud with the sound on, never with it off.
-import english from '../../../web/words/en.js';
+import { leftInEnglish } from '../english.mjs';
 import { languages } from '../../../web/words.js';
 import {
   clock,
@@ -26,14 +26,6 @@ import {
 import { inEveryAnswered } from '../tables.mjs';
 
 export const cases = {};
-
-// The words of a table of words, lower case.
-const vocabulary = (table) =>
-  new Set(
-    JSON.stringify(table)
-      .toLowerCase()
-      .match(/\p{L}+/gu),
-  );
 
 // Everything the page says outside the program's screen, the manual and
 // the licence (and the list of languages, each named in itself): the
@@ -66,19 +58,11 @@ function pageWords() {
 // No English word on the page at a moment (where), nor an element
 // marked in another language: the page in say's language, its screen
 // English, left to right.
-async function inLanguage(tab, say, table, where) {
+async function inLanguage(tab, say, where) {
   const got = await tab.evaluate(pageWords);
-  const own = vocabulary(table);
-  const englishOnly = [...vocabulary(english)].filter((word) => !own.has(word));
-  const found = new Set(
-    got.texts
-      .join(' ')
-      .toLowerCase()
-      .match(/\p{L}+/gu),
-  );
   check(
     `${say.code}, ${where}: no English word outside the screen, the manual and the licence`,
-    englishOnly.filter((word) => found.has(word)),
+    leftInEnglish(say.code, got.texts),
     [],
   );
   check(
@@ -123,11 +107,10 @@ for (const { code } of languages.filter((known) => known.code !== 'en')) {
     languages: [asks[code], 'en'],
     async play(tab, me) {
       const say = await speakerOf(code);
-      const { default: table } = await import(`../../../web/words/${code}.js`);
       const kind = 'mouse';
       for (const k of [1, 2, 3]) {
         await question(tab, k, say);
-        await inLanguage(tab, say, table, `question ${k}`);
+        await inLanguage(tab, say, `question ${k}`);
         await me.tapNumber(14, { kind });
       }
       const number = await named(tab);
@@ -136,7 +119,7 @@ for (const { code } of languages.filter((known) => known.code !== 'en')) {
         await tab.evaluate(text, 'help'),
         say.help({ kind: 'closing' }, false),
       );
-      await inLanguage(tab, say, table, 'the reveal');
+      await inLanguage(tab, say, 'the reveal');
       await me.press('yes', { kind, sends: '' });
       check(`${code}: the word for Yes`, await tab.evaluate(text, 'reveal-says'), say.verdict.yes);
       await me.press('teach', { kind, sends: '', scroll: true });
@@ -147,7 +130,7 @@ for (const { code } of languages.filter((known) => known.code !== 'en')) {
         ),
         [0, 1, 2, 3].map((k) => say.stepTitle(k)),
       );
-      await inLanguage(tab, say, table, 'the lesson');
+      await inLanguage(tab, say, 'the lesson');
       await me.press('lesson-turn', { kind, sends: '', scroll: true });
       await waitFor(tab, "the page's puzzle", puzzleShown);
       const [thought] = inEveryAnswered(await tab.evaluate(turnTables));
@@ -162,7 +145,7 @@ for (const { code } of languages.filter((known) => known.code !== 'en')) {
         await tab.evaluate(text, 'turn-says'),
         say.turnSays(thought, thought),
       );
-      await inLanguage(tab, say, table, '"Your turn"');
+      await inLanguage(tab, say, '"Your turn"');
       await me.press('lesson-sheet', { kind, sends: '', scroll: true });
       await waitFor(tab, 'the worksheet to print', () => window.printsForTest === 1);
       check(
@@ -170,7 +153,7 @@ for (const { code } of languages.filter((known) => known.code !== 'en')) {
         await tab.evaluate(() => document.querySelector('#sheet h2').textContent),
         say.sheet.title,
       );
-      await inLanguage(tab, say, table, 'the worksheet, printing');
+      await inLanguage(tab, say, 'the worksheet, printing');
       await tab.evaluate(() => {
         dispatchEvent(new Event('afterprint'));
       });
@@ -188,9 +171,9 @@ for (const { code } of languages.filter((known) => known.code !== 'en')) {
         await typist.line(String(k));
       }
       await named(tab);
-      await inLanguage(tab, say, table, 'the reveal of a game by keys');
+      await inLanguage(tab, say, 'the reveal of a game by keys');
       await typist.line('q');
-      await inLanguage(tab, say, table, 'the end');
+      await inLanguage(tab, say, 'the end');
       await compare(tab, typist, clock + 1, `a game in ${code}, by keys`);
     },
   };
@@ -280,6 +263,16 @@ cases.right_to_left = {
   async play(tab, me) {
     const say = await speakerOf('ar');
     const kind = tab.taps ? 'touch' : 'mouse';
+    check(
+      'the pile buttons left to right, as the piles on the screen',
+      await tab.evaluate(() => {
+        const [one, two, three] = [1, 2, 3].map(
+          (n) => document.getElementById(`pile${n}`).getBoundingClientRect().left,
+        );
+        return one < two && two < three;
+      }),
+      true,
+    );
     check(
       'the page right to left, the screen left to right',
       await tab.evaluate(() => [

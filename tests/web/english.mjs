@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// English's words, to find any left untranslated in another language:
+// every word English's table holds, but those a language spells the
+// same as its own (French "question", German "also"), the keys' names
+// (Enter, Esc) and the names of things (WebAssembly, Hindi).
+import english from '../../web/words/en.js';
+
+export const spelledAlike = {
+  es: ['no', 'a', 'base', 'manual', 'esc', 'hindi'],
+  fr: ['question', 'a', 'on', 'base', 'ta', 'case', 's', 'page', 'secret', 'licence', 'hindi'],
+  de: [
+    'an',
+    'enter',
+    'trick',
+    'such',
+    'in',
+    'browser',
+    'da',
+    'so',
+    'also',
+    'still',
+    'esc',
+    'hindi',
+  ],
+  it: ['in', 'da', 'a', 'browser', 'i', 'base', 'no', 'esc', 'hindi'],
+  pt: ['enter', 'no', 'a', 'da', 'base', 'move', 'manual', 'esc'],
+  ar: ['enter', 'esc'],
+  hi: ['enter', 'esc'],
+  zh: ['esc'],
+};
+
+// The words of some texts, lower case, blanks and the program's name
+// left out.
+export function wordsOf(texts) {
+  const words = texts
+    .join(' ')
+    .replace(/\{\w+\}|pile_trick|WebAssembly/g, ' ')
+    .toLowerCase()
+    .match(/\p{L}+/gu);
+  return new Set(words || []);
+}
+
+// Every text of a table of words.
+export function* texts(table) {
+  for (const value of Object.values(table)) {
+    if (typeof value === 'string') {
+      yield value;
+    } else {
+      yield* texts(value);
+    }
+  }
+}
+
+const ours = wordsOf([...texts(english)]);
+
+// The words of texts in the language of code that are English's alone.
+export function leftInEnglish(code, said) {
+  const alike = spelledAlike[code] || [];
+  return [...wordsOf(said)].filter((word) => ours.has(word) && !alike.includes(word));
+}
