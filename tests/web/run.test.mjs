@@ -818,3 +818,36 @@ test('the worksheet: three puzzles on three numbers, printed once all are played
   assert.equal(runs.view(me.run, me.now).print, 'lesson', 'the print done: the lesson again');
   await me.send('q\n');
 });
+
+test('the sound says what is new, in a voice of the language, only when on', async () => {
+  const me = await game();
+  const said = () => runs.view(me.run, me.now);
+  runs.speakIn(me.run, 'en');
+  runs.voicesAre(me.run, ['de-DE', 'en-GB', 'en-US']);
+  assert.deepEqual([said().speak, said().aloud, said().soundNote], ['', '', '']);
+  assert.equal(runs.switchSound(me.run), true);
+  // On: the question on view aloud at once, and each new one at its wait,
+  // by the first voice of the page's language.
+  assert.equal(said().aloud, 'Question 1 of 3. Which pile holds your number?');
+  assert.equal(said().voice, 1);
+  await me.tap(2, 5000);
+  assert.equal(said().speak, 'Question 2 of 3. Which pile holds your number?');
+  // An answer that does not count says nothing new.
+  await me.send('7\n');
+  assert.equal(said().speak, '');
+  await me.tap(2, 10000);
+  const closing = await me.tap(2, 15000).then(() => said());
+  assert.equal(closing.speak, `Your number is ${closing.reveal}!`);
+  // No voice for the language: silent, and the control says why.
+  runs.voicesAre(me.run, ['de-DE']);
+  assert.deepEqual([said().speak, said().voice], ['', -1]);
+  assert.equal(
+    said().soundNote,
+    'This browser has no voice for English, so the page stays silent.',
+  );
+  // Off: nothing, ever.
+  runs.voicesAre(me.run, ['en-US']);
+  assert.equal(runs.switchSound(me.run), false);
+  assert.deepEqual([said().speak, said().aloud, said().soundNote], ['', '', '']);
+  await me.send('q\n');
+});
