@@ -29,12 +29,12 @@ export const spelledAlike = {
   zh: ['esc'],
 };
 
-// The words of some texts, lower case, blanks and the program's name
-// left out.
+// The words of some texts, lower case, blanks, the program's name and
+// the page's address's ?lang= left out.
 export function wordsOf(texts) {
   const words = texts
     .join(' ')
-    .replace(/\{\w+\}|pile_trick|WebAssembly/g, ' ')
+    .replace(/\{\w+\}|pile_trick|WebAssembly|\?lang=\w*/g, ' ')
     .toLowerCase()
     .match(/\p{L}+/gu);
   return new Set(words || []);

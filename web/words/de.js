@@ -158,7 +158,7 @@ export default {
     teachers3:
       'Dann dürfen die Kinder Zauberer sein: Bei „Du bist dran“ denkt sich die Seite eine Zahl und antwortet dreimal; ein Kind findet die Zahl an der einen Stelle, die alle drei gewählten Stapel teilen, und tippt sie an. „Arbeitsblatt drucken“ druckt drei verschiedene Rätsel auf ein Blatt, für die Klasse zum Lösen auf Papier, mit den Lösungen auf einem zweiten Blatt für Sie.',
     teachers4:
-      'Die Seite spricht Englisch, Spanisch, Französisch, Deutsch, Italienisch, Portugiesisch, Arabisch, Hindi und Chinesisch: Sie startet in der Sprache des Browsers, und die Liste Sprache wechselt sofort, auch mitten im Spiel. Schalten Sie den Ton ein, dann werden jede Frage und die Zahl vorgelesen. Das Handbuch unten ist auf Englisch.',
+      'Die Seite spricht Englisch, Spanisch, Französisch, Deutsch, Italienisch, Portugiesisch, Arabisch, Hindi und Chinesisch: Sie startet in der Sprache des Browsers, und die Liste Sprache wechselt sofort, auch mitten im Spiel. Schalten Sie den Ton ein, dann werden jede Frage und die Zahl vorgelesen. Für eine bestimmte Sprache hängen Sie ?lang= und ihren Code an die Adresse der Seite: ?lang=de für Deutsch. Das Handbuch unten ist auf Englisch.',
     copyOf: 'Diese Seite ist eine Kopie von pile_trick {version} und kommt mit ihrer Lizenz:',
   },
 };

@@ -183,7 +183,7 @@ export default {
     teachers3:
       'Then let the pupils be the magician: “Your turn” has the page think of a number and answer three times; a pupil finds the number in the one spot all three answered piles share, and taps it. “Print a worksheet” prints three such puzzles on one page, no two alike, for the class to solve on paper, with the answers on a second page for you.',
     teachers4:
-      'The page speaks English, Spanish, French, German, Italian, Portuguese, Arabic, Hindi and Chinese: it starts in the browser’s language, and the Language list changes it at once, even mid-game. Turn the sound on to hear each question and the number said aloud. The manual below is in English.',
+      'The page speaks English, Spanish, French, German, Italian, Portuguese, Arabic, Hindi and Chinese: it starts in the browser’s language, and the Language list changes it at once, even mid-game. Turn the sound on to hear each question and the number said aloud. To open it in one language, add ?lang= and its code to the page’s address: ?lang=fr for French. The manual below is in English.',
     copyOf: 'This page is a copy of pile_trick {version}, and comes with its licence:',
   },
 };

@@ -160,7 +160,7 @@ export default {
     teachers3:
       'Luego deja que los alumnos sean el mago: con «Te toca», la página piensa un número y responde tres veces; el alumno busca el número en el único sitio que comparten los tres montones elegidos, y lo toca. «Imprimir una ficha» imprime tres adivinanzas distintas en una hoja, para resolver en papel, con las soluciones en otra hoja para ti.',
     teachers4:
-      'La página habla inglés, español, francés, alemán, italiano, portugués, árabe, hindi y chino: empieza en el idioma del navegador, y la lista Idioma lo cambia al momento, también a mitad de partida. Activa el sonido para oír en voz alta cada pregunta y el número. El manual de abajo está en inglés.',
+      'La página habla inglés, español, francés, alemán, italiano, portugués, árabe, hindi y chino: empieza en el idioma del navegador, y la lista Idioma lo cambia al momento, también a mitad de partida. Activa el sonido para oír en voz alta cada pregunta y el número. Para abrirla en un idioma, añade ?lang= y su código a la dirección de la página: ?lang=es para español. El manual de abajo está en inglés.',
     copyOf: 'Esta página es una copia de pile_trick {version} y viene con su licencia:',
   },
 };

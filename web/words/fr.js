@@ -162,7 +162,7 @@ export default {
     teachers3:
       'Ensuite, laissez les élèves être le magicien : avec « À toi », la page pense à un nombre et répond trois fois ; l’élève trouve le nombre à la seule place commune aux trois tas choisis, et le touche. « Imprimer une fiche » imprime trois énigmes différentes sur une page, à résoudre sur papier, avec les réponses sur une deuxième page pour vous.',
     teachers4:
-      'La page parle anglais, espagnol, français, allemand, italien, portugais, arabe, hindi et chinois : elle démarre dans la langue du navigateur, et la liste Langue la change tout de suite, même en pleine partie. Activez le son pour entendre chaque question et le nombre à voix haute. Le manuel ci-dessous est en anglais.',
+      'La page parle anglais, espagnol, français, allemand, italien, portugais, arabe, hindi et chinois : elle démarre dans la langue du navigateur, et la liste Langue la change tout de suite, même en pleine partie. Activez le son pour entendre chaque question et le nombre à voix haute. Pour l’ouvrir dans une langue, ajoutez ?lang= et son code à l’adresse de la page : ?lang=fr pour le français. Le manuel ci-dessous est en anglais.',
     copyOf: 'Cette page est une copie de pile_trick {version}, avec sa licence :',
   },
 };

@@ -159,7 +159,7 @@ export default {
     teachers3:
       'Poi lasciate che gli alunni facciano il mago: con «Tocca a te» la pagina pensa a un numero e risponde tre volte; l’alunno trova il numero nell’unico posto comune ai tre mucchi scelti, e lo tocca. «Stampa una scheda» stampa tre indovinelli diversi su un foglio, da risolvere su carta, con le soluzioni su un secondo foglio per voi.',
     teachers4:
-      'La pagina parla inglese, spagnolo, francese, tedesco, italiano, portoghese, arabo, hindi e cinese: parte nella lingua del browser, e l’elenco Lingua la cambia subito, anche a metà partita. Accendete l’audio per sentire ad alta voce ogni domanda e il numero. Il manuale qui sotto è in inglese.',
+      'La pagina parla inglese, spagnolo, francese, tedesco, italiano, portoghese, arabo, hindi e cinese: parte nella lingua del browser, e l’elenco Lingua la cambia subito, anche a metà partita. Accendete l’audio per sentire ad alta voce ogni domanda e il numero. Per aprirla in una lingua, aggiungete ?lang= e il suo codice all’indirizzo della pagina: ?lang=it per l’italiano. Il manuale qui sotto è in inglese.',
     copyOf: 'Questa pagina è una copia di pile_trick {version}, con la sua licenza:',
   },
 };

@@ -162,7 +162,7 @@ export default {
     teachers3:
       'Depois deixe os alunos serem o mágico: em “Sua vez”, a página pensa em um número e responde três vezes; o aluno acha o número no único lugar que os três montes escolhidos têm em comum, e toca nele. “Imprimir uma folha” imprime três desafios diferentes em uma folha, para resolver no papel, com as respostas em uma segunda folha para você.',
     teachers4:
-      'A página fala inglês, espanhol, francês, alemão, italiano, português, árabe, híndi e chinês: ela começa no idioma do navegador, e a lista Idioma troca na hora, mesmo no meio do jogo. Ligue o som para ouvir em voz alta cada pergunta e o número. O manual abaixo está em inglês.',
+      'A página fala inglês, espanhol, francês, alemão, italiano, português, árabe, híndi e chinês: ela começa no idioma do navegador, e a lista Idioma troca na hora, mesmo no meio do jogo. Ligue o som para ouvir em voz alta cada pergunta e o número. Para abrir em um idioma, acrescente ?lang= e o código dele ao endereço da página: ?lang=pt para português. O manual abaixo está em inglês.',
     copyOf: 'Esta página é uma cópia do pile_trick {version} e vem com a sua licença:',
   },
 };
