@@ -7,7 +7,20 @@ import english from '../../web/words/en.js';
 
 export const spelledAlike = {
   es: ['no', 'a', 'base', 'manual', 'esc', 'hindi'],
-  fr: ['question', 'a', 'on', 'base', 'ta', 'case', 's', 'page', 'secret', 'licence', 'hindi'],
+  fr: [
+    'question',
+    'a',
+    'on',
+    'base',
+    'ta',
+    'case',
+    's',
+    'page',
+    'secret',
+    'licence',
+    'hindi',
+    'code',
+  ],
   de: [
     'an',
     'enter',
@@ -21,8 +34,9 @@ export const spelledAlike = {
     'still',
     'esc',
     'hindi',
+    'code',
   ],
-  it: ['in', 'da', 'a', 'browser', 'i', 'base', 'no', 'esc', 'hindi'],
+  it: ['in', 'da', 'a', 'all', 'browser', 'i', 'base', 'no', 'esc', 'hindi'],
   pt: ['enter', 'no', 'a', 'da', 'base', 'move', 'manual', 'esc'],
   ar: ['enter', 'esc'],
   hi: ['enter', 'esc'],
