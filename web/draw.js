@@ -99,7 +99,7 @@ export function packed(page) {
 // them: the text of each element that has data-word, what a screen
 // reader calls each that has data-word-label, and the page's title; the
 // page marked with its language and the way it reads, and that language
-// chosen in the list of them, each named in itself.
+// chosen in the list of them.
 function drawWords(page, say) {
   const document = page.document;
   for (const element of document.querySelectorAll('[data-word]')) {
@@ -112,15 +112,34 @@ function drawWords(page, say) {
   document.title = say.page.title;
   page.root.lang = say.tag;
   page.root.dir = say.dir;
-  if (!page.language.options.length) {
-    for (const known of words.languages) {
-      const option = page.language.appendChild(document.createElement('option'));
+  drawLanguages(page, say.code, page.language.options.length > 1);
+}
+
+// The list of languages, each named in itself, the one of code chosen:
+// all of them, or, until they are offered, that one alone, so that the
+// first screen waits for no font of another script (a list is as wide
+// as its widest name, which the browser must first draw).
+function drawLanguages(page, code, all) {
+  const list = page.language;
+  const offered = words.languages.filter((known) => all || known.code === code);
+  if (
+    [...list.options].map((option) => option.value).join() !==
+    offered.map((known) => known.code).join()
+  ) {
+    list.textContent = '';
+    for (const known of offered) {
+      const option = list.appendChild(page.document.createElement('option'));
       option.value = known.code;
       option.lang = known.tag;
       option.textContent = known.name;
     }
   }
-  page.language.value = say.code;
+  list.value = code;
+}
+
+// Every language offered in the list, once the first screen is on view.
+export function offerLanguages(drawing) {
+  drawLanguages(drawing.page, drawing.say.code, true);
 }
 
 // A run's drawing, fresh: its terminal in the screen, the size its
@@ -171,14 +190,15 @@ export function draw(drawing, shown, read, on) {
   const page = drawing.page;
   const had = page.document.activeElement;
   const say = shown.words;
-  // Another language: every word drawn anew, the screen sized anew for
+  // The words of a new run, or of another language: every word drawn
+  // anew; and, for another language mid-run, the screen sized anew for
   // the words around it.
-  const spoken = drawing.say !== say;
-  if (spoken) {
+  const switched = drawing.say !== null && drawing.say !== say;
+  if (drawing.say !== say) {
     drawWords(page, say);
     Object.assign(drawing, { say, looking: '', lesson: '', turn: '', sheet: '' });
   }
-  const resized = page.root.classList.contains('board') !== shown.board || spoken;
+  const resized = page.root.classList.contains('board') !== shown.board || switched;
   page.root.classList.toggle('board', shown.board);
   // (A short window lays out a question and the closing screen apart.)
   page.trick.dataset.screen = shown.screen ? shown.screen.kind : '';

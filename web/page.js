@@ -74,6 +74,27 @@ function voices() {
   return window.speechSynthesis ? speechSynthesis.getVoices() : [];
 }
 
+// The run told the browser's voices, from the first time the sound is
+// on, and again whenever the browser tells them anew (some only after a
+// while); not before, as a browser may take its time to wake its speech.
+let listening = false;
+function listen() {
+  if (listening || !window.speechSynthesis) {
+    return;
+  }
+  listening = true;
+  const heard = () =>
+    runs.voicesAre(
+      run,
+      voices().map((voice) => voice.lang),
+    );
+  heard();
+  speechSynthesis.addEventListener('voiceschanged', () => {
+    heard();
+    draw();
+  });
+}
+
 // A line for the program, its echo shown before the program reads it.
 function type(text) {
   runs.send(run, text, (line) => drawings.echo(drawing, line));
@@ -153,11 +174,10 @@ function start() {
       kept: kept('language'),
       wanted: navigator.languages || [navigator.language],
     });
-    runs.soundOn(run, kept('sound') === 'on');
-    runs.voicesAre(
-      run,
-      voices().map((voice) => voice.lang),
-    );
+    if (kept('sound') === 'on') {
+      runs.soundOn(run, true);
+      listen();
+    }
   }
   drawing = drawings.begin(page);
   if (!runs.canStart(run, window)) {
@@ -173,6 +193,7 @@ function start() {
     wrote(text, first) {
       if (first) {
         performance.mark('first-screen');
+        setTimeout(() => drawings.offerLanguages(mine));
       }
       drawings.wrote(mine, text);
     },
@@ -248,20 +269,14 @@ page.language.addEventListener('change', () => {
 // The sound on or off, kept for next time; turned on, it says what is on
 // view at once.
 page.sound.addEventListener('click', () => {
-  keep('sound', runs.switchSound(run) ? 'on' : 'off');
+  const on = runs.switchSound(run);
+  keep('sound', on ? 'on' : 'off');
+  if (on) {
+    listen();
+  }
   const shown = draw();
   drawings.speak(drawing, shown.aloud, voices(), shown.voice);
 });
-// Some browsers tell their voices only after a while.
-if (window.speechSynthesis) {
-  speechSynthesis.addEventListener('voiceschanged', () => {
-    runs.voicesAre(
-      run,
-      voices().map((voice) => voice.lang),
-    );
-    draw();
-  });
-}
 
 page.yes.addEventListener('click', () => {
   runs.verdict(run, true);

@@ -59,9 +59,6 @@ function fill(text, values) {
 export function speaker(code, table = english) {
   const w = table;
   const tag = language(code).tag;
-  const plural = new Intl.PluralRules(tag);
-  // Numbers in the page's words with the digits of the tables beside them.
-  const number = new Intl.NumberFormat(`${tag}-u-nu-latn`);
   const ordinal = (k) => w.ordinals[k];
   const questionName = (question) => fill(w.question, { question });
 
@@ -138,9 +135,12 @@ export function speaker(code, table = english) {
 
     // The echo of a line too long to read back: its start and its end,
     // with its length between, in characters.
+    // (Its number with the digits of the tables beside it; Intl's rules
+    // made only when needed, as they take a while to make.)
     longEcho(start, end, length) {
-      const count = number.format(length);
-      const characters = w.characters[plural.select(length)] || w.characters.other;
+      const count = new Intl.NumberFormat(`${tag}-u-nu-latn`).format(length);
+      const category = new Intl.PluralRules(tag).select(length);
+      const characters = w.characters[category] || w.characters.other;
       return fill(w.longEcho, { start, end, length: fill(characters, { count }) });
     },
 
