@@ -77,6 +77,26 @@ layout() {
   done
 }
 
+# The install honours each folder GNUInstallDirs names, as a
+# distribution sets them (Debian's games in games/): a build of its own
+# with each one changed, installed into a folder of its own.
+install_dirs() {
+  local build dest=$WORK/dirs path
+  build=$(sub_build install_dirs -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+    -DCMAKE_INSTALL_MANDIR=share/man-asked -DCMAKE_INSTALL_DATAROOTDIR=share-asked \
+    -DCMAKE_INSTALL_DOCDIR=share/doc-asked/pile-trick)
+  rm -rf "$dest"
+  DESTDIR=$dest shown cmake --install "$build"
+  for path in games/pile_trick share/man-asked/man6/pile_trick.6 \
+              share-asked/applications/pile_trick.desktop share-asked/metainfo/pile_trick.metainfo.xml \
+              share-asked/icons/hicolor/48x48/apps/pile_trick.png \
+              share/doc-asked/pile-trick/README.md share/doc-asked/pile-trick/changelog; do
+    test -f "$dest/usr/$path" ||
+      fail "not installed where asked: $path (installed: $(cd "$dest" && find . -type f | sort | tr '\n' ' '))"
+  done
+  [ ! -e "$dest/usr/bin" ] || fail "installed into bin/, though CMAKE_INSTALL_BINDIR=games"
+}
+
 # The manual page: its version and its release's date in its heading,
 # the section on how the trick works, and nothing either formatter warns of.
 manual_page() {
@@ -273,13 +293,19 @@ underlines_fit() {
 # Its four files, owned by root, the program stripped, the README's
 # title underlined to its length.
 tarball_contents() {
-  local top listed owners
+  local top listed owners modes
   top=$(basename "$tarball" .tar.gz)
   listed=$(tar -tzf "$tarball" | grep -v '/$' | LC_ALL=C sort | tr '\n' ' ')
   [ "$listed" = "$top/LICENSE $top/README.txt $top/pile_trick $top/pile_trick.6 " ] ||
     fail "the tarball holds: $listed"
   owners=$(tar --numeric-owner -tvzf "$tarball" | awk '{ print $2 }' | sort -u)
   [ "$owners" = 0/0 ] || fail "its files are owned by $owners, not root (0/0)"
+  # Unpacked by root, readable by all, its folder and the program
+  # runnable by all, and written by the owner alone.
+  modes=$(tar -tvzf "$tarball" | awk '{
+            want = ($6 ~ /\/$/ || $6 ~ /\/pile_trick$/) ? "rwxr-xr-x" : "rw-r--r--"
+            if (substr($1, 2) != want) print $6 " is " $1 }')
+  [ -z "$modes" ] || fail "in the tarball, $modes"
   ! has "$(readelf -S "$WORK/tgz/unpacked/$top/pile_trick")" .symtab || fail "the program is not stripped"
   underlines_fit "$WORK/tgz/unpacked/$top/README.txt"
 }
