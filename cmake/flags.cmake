@@ -37,7 +37,7 @@ set(static_link " -static(-pie)? ")
 if(packager_flags MATCHES "${static_link}")
   set(linked_statically ON)
   string(REPLACE "-pie" ", position-independent" how "linked statically${CMAKE_MATCH_1}")
-  list(APPEND pile_trick_uses "${how} (your flags)")
+  list(APPEND pile_trick_uses "${how} (as the linker flags ask)")
 endif()
 
 # --- What is wanted: compile_wanted and link_wanted ----------------------
