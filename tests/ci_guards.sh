@@ -226,6 +226,40 @@ lint_holds_the_standards() {
   fails "planted" "$tree/.ci/lint" --standards tests/grid_test.cpp
 }
 
+# Lint's whole run fails on each of its findings, not only its
+# standards alone: in a copy of the sources, a cppcheck finding in the
+# program, then a C++14 function there, each fail it.  clang-tidy,
+# ShellCheck and npm's Prettier stand in as passing (each is guarded
+# apart, or says its findings in CI's log), so that only the check the
+# fault is planted for can fail the run.
+lint_fails_whole() {
+  command -v cppcheck > /dev/null || { echo "no cppcheck"; exit 77; }
+  command -v g++ > /dev/null || { echo "no g++"; exit 77; }
+  local tree=$scratch/tree stubs=$scratch/stubs tool
+  mkdir -p "$tree/.ci" "$stubs" "$scratch/build"
+  cp "$source_dir/.ci/lint" "$tree/.ci/"
+  cp -r "$source_dir/grid" "$source_dir/trick" "$source_dir/tests" "$tree/"
+  for tool in clang-tidy shellcheck; do
+    printf '#!/bin/sh\nexit 0\n' > "$stubs/$tool"
+  done
+  # (npm ci --prefix DIR: a Prettier in DIR that finds nothing.)
+  cat > "$stubs/npm" <<'NPM'
+#!/bin/sh
+while [ $# -gt 0 ]; do [ "$1" = --prefix ] && dir=$2; shift; done
+mkdir -p "$dir/node_modules/.bin"
+printf '#!/bin/sh\nexit 0\n' > "$dir/node_modules/.bin/prettier"
+chmod +x "$dir/node_modules/.bin/prettier"
+NPM
+  chmod +x "$stubs"/*
+  PATH=$stubs:$PATH passes "$tree/.ci/lint" "$scratch/build"
+  cp "$tree/trick/main.cpp" "$scratch/main.cpp"
+  echo 'int planted() { int cells[2] = {0, 0}; return cells[2]; }' >> "$tree/trick/main.cpp"
+  PATH=$stubs:$PATH fails "arrayIndexOutOfBounds" "$tree/.ci/lint" "$scratch/build"
+  cp "$scratch/main.cpp" "$tree/trick/main.cpp"
+  echo 'auto planted() { return 1; }' >> "$tree/trick/main.cpp"
+  PATH=$stubs:$PATH fails "planted" "$tree/.ci/lint" "$scratch/build"
+}
+
 # The page's scripts as Prettier writes them: a line it would break, or
 # a quote it would change, in one module, fails the check.
 lint_holds_the_format() {
