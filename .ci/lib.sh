@@ -39,6 +39,26 @@ configure() {
     { cat "$2.configure.log"; fail "configuring $1 warned"; }
 }
 
+# configure_quietly LOG COMMAND...: a configure as a user runs it, its
+# output in LOG, which must say nothing that reads as a failure a user
+# must act on: no "Failed", no CMake warning.
+configure_quietly() {
+  local log=$1
+  shift
+  logged "$log" "$@"
+  ! grep -n -e Failed -e '^CMake Warning' "$log" || fail "configuring printed that"
+}
+
+# The packages the README's Quick start installs, as its line names them
+# (a tree installs those, and no more).
+readme_packages() {
+  local line
+  # shellcheck disable=SC2016 # the README's backquotes, not the shell's
+  line=$(sed -n 's/^(`sudo apt-get install \([^`]*\)`.*/\1/p' "$root/README.md")
+  [ -n "$line" ] || fail "the README's Quick start names no packages to install"
+  echo "$line"
+}
+
 # build DIR [cmake --build args]: builds, its output in DIR.build.log,
 # which must hold no warning: the compiler's are errors already, and a
 # linker's is taken as one.  What make says of itself (a job server it

@@ -56,11 +56,12 @@ make_deb() {
 # here, installed with apt and played.
 # shellcheck disable=SC2154 # the readme commands are .ci/run's
 stage_debian13() {
-  local dir tree player deb
+  local dir tree player deb packages
   dir=$(stage_dir debian13)
   tree=$dir/tree
   make_tree trixie "$tree"
-  tree_apt "$tree" g++ cmake make libgtest-dev googletest
+  read -r -a packages <<< "$(readme_packages)"
+  tree_apt "$tree" "${packages[@]}"
   mkdir "$tree/home/player/pile_trick"
   git ls-files -z | xargs -0 cp --parents -t "$tree/home/player/pile_trick"
   chroot "$tree" chown -R player:player /home/player/pile_trick

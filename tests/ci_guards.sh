@@ -120,6 +120,39 @@ configure_warning_fails() {
   done
 }
 
+# The README stage's configure as a user: a line that reads as a failure
+# ("Failed"), or a CMake warning, fails it; a quiet one passes.
+configure_noise_fails() {
+  local said
+  mkdir project
+  for said in 'message(STATUS "Looking for planted - Failed")' 'message(WARNING "planted")' ''; do
+    printf '%s\n' 'cmake_minimum_required(VERSION 3.21)' 'project(planted NONE)' "$said" \
+      > project/CMakeLists.txt
+    rm -rf project/build
+    if [ -n "$said" ]; then
+      fails "configuring printed that" configure_quietly "$scratch/configure.log" \
+        cmake -S project -B project/build
+    else
+      passes configure_quietly "$scratch/configure.log" cmake -S project -B project/build
+    fi
+  done
+}
+
+# The packages a tree installs are the README's Quick start's, as its
+# line names them: one more there, one more in the tree; none, a failure.
+readme_packages_read() {
+  # shellcheck disable=SC2016 # the README's backquotes, not the shell's
+  local line='(`sudo apt-get install g++ cmake make libgtest-dev googletest`; as'
+  printf '%s\n' 'Intro' "$line" 'more' > README.md
+  [ "$(readme_packages)" = 'g++ cmake make libgtest-dev googletest' ] ||
+    broken "read the packages as: $(readme_packages)"
+  printf '%s\n' 'Intro' "${line/googletest/googletest planted}" > README.md
+  [ "$(readme_packages)" = 'g++ cmake make libgtest-dev googletest planted' ] ||
+    broken "missed a package the README added: $(readme_packages)"
+  printf '%s\n' 'Intro' 'no such line' > README.md
+  fails "names no packages" readme_packages
+}
+
 # A stage run beside the others (the fuzzer) that fails fails the run,
 # which then never says that all checks passed: by a check of its own
 # that fails, or by any command in it that fails, as in every other
