@@ -47,7 +47,9 @@ function draw() {
 function waited() {
   const shown = draw();
   drawings.announce(drawing, shown.announce);
-  drawings.speak(drawing, shown.speak, voices(), shown.voice);
+  if (shown.speak) {
+    drawings.speak(drawing, shown.speak, voices(), shown.voice);
+  }
   drawings.focus(drawing, shown.focus);
 }
 
@@ -275,7 +277,9 @@ page.sound.addEventListener('click', () => {
     listen();
   }
   const shown = draw();
-  drawings.speak(drawing, shown.aloud, voices(), shown.voice);
+  if (shown.aloud) {
+    drawings.speak(drawing, shown.aloud, voices(), shown.voice);
+  }
 });
 
 page.yes.addEventListener('click', () => {

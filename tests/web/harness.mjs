@@ -64,8 +64,12 @@ function beforeThePage(ms, noWasm, refuseFullScreen, languages, voices) {
   if (voices) {
     const list = voices.map((lang) => ({ lang, name: `a voice for ${lang}`, default: false }));
     window.spokenForTest = [];
+    window.voicesAskedForTest = 0;
     const speech = {
-      getVoices: () => list,
+      getVoices: () => {
+        window.voicesAskedForTest++;
+        return list;
+      },
       speak: (said) => window.spokenForTest.push([said.text, said.voice.lang]),
       cancel() {},
       addEventListener() {},

@@ -326,6 +326,11 @@ cases.sound = {
     await me.press('finish', { sends: 'q\n' });
     await compare(tab, me, clock, 'a game with the sound off');
     check('nothing said with the sound off', await spoken(), []);
+    check(
+      'the browser not asked for its voices with the sound off',
+      await tab.evaluate(() => window.voicesAskedForTest),
+      0,
+    );
     await me.press('sound', { sends: '' });
     check(
       'the sound on',
