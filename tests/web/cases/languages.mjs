@@ -380,3 +380,34 @@ cases.sound_without_a_voice = {
     await compare(tab, me, clock, 'a game in Hindi, the sound on, no Hindi voice');
   },
 };
+
+// Every language on a phone, upright and on its side: the pile buttons
+// in one row, as the piles stand, no word cut off in a button or a
+// label, and nothing to scroll sideways.
+function fitsItsWords() {
+  const cut = [...document.querySelectorAll('button, label, #help')]
+    .filter((e) => e.offsetParent && e.scrollWidth > e.clientWidth + 1)
+    .map((e) => e.id || e.textContent);
+  const rows = new Set(
+    ['pile1', 'pile2', 'pile3'].map((id) =>
+      Math.round(document.getElementById(id).getBoundingClientRect().top),
+    ),
+  ).size;
+  return { rows, cut, sideways: document.documentElement.scrollWidth > innerWidth };
+}
+for (const size of ['844x390', '360x640']) {
+  cases[`every_language_${size}`] = {
+    window: windows[size],
+    async play(tab, me, url, framed) {
+      for (const { code } of languages) {
+        await open(tab, `${url}?lang=${code}`, framed);
+        await player(tab).settle();
+        check(`${code} at ${size}`, await tab.evaluate(fitsItsWords), {
+          rows: 1,
+          cut: [],
+          sideways: false,
+        });
+      }
+    },
+  };
+}
