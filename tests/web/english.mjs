@@ -54,18 +54,19 @@ export function wordsOf(texts) {
   return new Set(words || []);
 }
 
-// Every text of a table of words.
-export function* texts(table) {
-  for (const value of Object.values(table)) {
+// Each text of a table of words with where it is (its path of keys,
+// 'steps.you.0'), the plural forms each a text of its own.
+export function* texts(table, at = []) {
+  for (const [key, value] of Object.entries(table)) {
     if (typeof value === 'string') {
-      yield value;
+      yield [[...at, key].join('.'), value];
     } else {
-      yield* texts(value);
+      yield* texts(value, [...at, key]);
     }
   }
 }
 
-const ours = wordsOf([...texts(english)]);
+const ours = wordsOf([...texts(english)].map(([, text]) => text));
 
 // The words of texts in the language of code that are English's alone.
 export function leftInEnglish(code, said) {

@@ -238,6 +238,18 @@ export function rowCount(selector) {
 export function puzzleShown() {
   return document.querySelectorAll('#turn-tables table').length === 3;
 }
+// "Your turn"'s three tables as drawn: each one's numbers by pile, the
+// pile it shades as the page's answer, and its caption.
+export function turnTables() {
+  return [...document.querySelectorAll('#turn-tables table')].map((t) => {
+    const rows = [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => Number(c.textContent)));
+    return {
+      piles: [0, 1, 2].map((pile) => rows.map((cells) => cells[pile])),
+      shaded: [...t.querySelectorAll('th')].findIndex((th) => th.classList.contains('chosen')) + 1,
+      caption: t.caption.textContent,
+    };
+  });
+}
 // The id of the element with the focus.
 export function focusedId() {
   return document.activeElement && document.activeElement.id;

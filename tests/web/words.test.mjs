@@ -11,7 +11,7 @@ import { deflateRawSync } from 'node:zlib';
 import * as words from '../../web/words.js';
 import * as runs from '../../web/run.js';
 import english from '../../web/words/en.js';
-import { leftInEnglish, texts as englishTexts } from './english.mjs';
+import { leftInEnglish, texts } from './english.mjs';
 
 const tables = {};
 for (const { code } of words.languages) {
@@ -21,18 +21,6 @@ const others = words.languages.filter(({ code }) => code !== 'en');
 
 // The blanks of a text, sorted.
 const blanks = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((m) => m[1]).sort();
-
-// Each text of a table with where it is (its path of keys), the plural
-// forms each a text of its own.
-function* texts(table, at = []) {
-  for (const [key, value] of Object.entries(table)) {
-    if (typeof value === 'string') {
-      yield [[...at, key].join('.'), value];
-    } else {
-      yield* texts(value, [...at, key]);
-    }
-  }
-}
 
 test('every language has every word English has, with the same blanks, and no more', () => {
   const plurals = ['characters'];
@@ -57,7 +45,14 @@ test('every language has every word English has, with the same blanks, and no mo
 
 test('no language has a word left in English', () => {
   for (const { code } of others) {
-    assert.deepEqual(leftInEnglish(code, [...englishTexts(tables[code])]), [], code);
+    assert.deepEqual(
+      leftInEnglish(
+        code,
+        [...texts(tables[code])].map(([, text]) => text),
+      ),
+      [],
+      code,
+    );
   }
 });
 

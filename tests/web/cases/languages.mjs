@@ -22,6 +22,7 @@ import {
   windows,
   speakerOf,
   puzzleShown,
+  turnTables,
 } from '../harness.mjs';
 import { inEveryAnswered } from '../tables.mjs';
 
@@ -72,18 +73,6 @@ async function inLanguage(tab, say, where) {
   );
   check(`${say.code}, ${where}: the screen in English, left to right`, got.screen, ['en', 'ltr']);
   check(`${say.code}, ${where}: nothing marked in another language`, got.others, []);
-}
-
-// "Your turn"'s tables, as a pupil reads them: their piles, and the pile
-// the page answered, shaded.
-function turnTables() {
-  return [...document.querySelectorAll('#turn-tables table')].map((t) => {
-    const rows = [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => Number(c.textContent)));
-    return {
-      piles: [0, 1, 2].map((pile) => rows.map((cells) => cells[pile])),
-      shaded: [...t.querySelectorAll('th')].findIndex((th) => th.classList.contains('chosen')) + 1,
-    };
-  });
 }
 
 // The tag a browser of each language's readers asks for first.

@@ -17,6 +17,7 @@ import {
   desk,
   rowCount,
   puzzleShown,
+  turnTables,
 } from '../harness.mjs';
 import { inEveryAnswered, pileOf } from '../tables.mjs';
 
@@ -476,19 +477,6 @@ cases.lesson = {
     await compare(tab, me, clock, 'a game with its lesson');
   },
 };
-
-// "Your turn"'s three tables as drawn: each one's numbers by pile, the
-// pile it shades as the page's answer, and its caption.
-function turnTables() {
-  return [...document.querySelectorAll('#turn-tables table')].map((t) => {
-    const rows = [...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => Number(c.textContent)));
-    return {
-      piles: [0, 1, 2].map((pile) => rows.map((cells) => cells[pile])),
-      shaded: [...t.querySelectorAll('th')].findIndex((th) => th.classList.contains('chosen')) + 1,
-      caption: t.caption.textContent,
-    };
-  });
-}
 
 // "Your turn", at the reveal: the page thinks of a number and answers
 // three times; the pupil finds the one number in all three piles the
