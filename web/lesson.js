@@ -57,9 +57,7 @@ function drawWhy(document, say) {
   element.appendChild(document.createElement('p')).textContent = say.why[0];
   const example = element.appendChild(document.createElement('table'));
   example.className = 'example';
-  const caption = example.createCaption();
-  caption.textContent = say.example.caption;
-  caption.dir = say.dir;
+  example.createCaption().textContent = say.example.caption;
   const dealt = [
     [10, 13, 16],
     [11, 14, 17],

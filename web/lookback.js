@@ -33,9 +33,7 @@ export function cellTable(document, shown, k, back, say, tapped) {
   const wrapper = document.createElement('div');
   wrapper.className = 'lookback-table';
   const element = document.createElement('table');
-  const caption = element.createCaption();
-  caption.textContent = shown.caption;
-  caption.dir = say.dir;
+  element.createCaption().textContent = shown.caption;
   const cells = [[], [], [], [], [], [], [], [], []];
   pileTable(element, shown.table, shown.answered, say, (td, number, row, pile) => {
     const button = td.appendChild(document.createElement('button'));

@@ -399,8 +399,7 @@ export function voicesAre(run, tags) {
 // anew at a wait (speak), or once it is turned on (aloud).
 function sounds(run, screen, over) {
   const say = run.say;
-  const primary = (tag) => tag.toLowerCase().split(/[-_]/)[0];
-  const voice = run.voices.findIndex((tag) => primary(tag) === primary(say.tag));
+  const voice = run.voices.findIndex((tag) => words.primary(tag) === words.primary(say.tag));
   const heard = run.sound && voice >= 0 && !!screen && !over;
   let aloud = '';
   if (heard && screen.kind === 'closing') {

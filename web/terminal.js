@@ -200,10 +200,14 @@ export function pileTapped(term, x, y) {
 // column headers in the words of say, the one answered (1 to 3, or 0)
 // said and shaded, and each cell filled by fill(td, number, row, pile).
 // Its piles stand left to right as the program prints them, in a page
-// that reads right to left too.
+// that reads right to left too; its words, the caption given it and the
+// headers, read as the page's do.
 export function pileTable(table, piles, answered, say, fill) {
   const document = table.ownerDocument;
   table.dir = 'ltr';
+  if (table.caption) {
+    table.caption.dir = say.dir;
+  }
   const head = table.createTHead().insertRow();
   piles.forEach((numbers, pile) => {
     const th = head.appendChild(document.createElement('th'));
@@ -245,9 +249,7 @@ export function describe(places, screen, say) {
   if (!table) {
     return;
   }
-  const caption = places.table.createCaption();
-  caption.textContent = say.questionName(screen.question);
-  caption.dir = say.dir;
+  places.table.createCaption().textContent = say.questionName(screen.question);
   pileTable(places.table, table, 0, say, (td, number) => {
     td.textContent = String(number);
   });

@@ -66,9 +66,7 @@ export function drawSheet(place, puzzles, say) {
     tables.className = 'tables';
     for (const shown of puzzle.tables) {
       const table = add(tables, 'table');
-      const caption = table.createCaption();
-      caption.textContent = shown.caption;
-      caption.dir = say.dir;
+      table.createCaption().textContent = shown.caption;
       pileTable(table, shown.table, shown.answered, say, (td, number) => {
         td.textContent = String(number);
       });

@@ -30,12 +30,18 @@ export function language(code) {
   return languages.find((known) => known.code === code);
 }
 
+// The language a tag names, whatever its region or script ('pt-BR':
+// 'pt'), lower case.
+export function primary(tag) {
+  return String(tag).toLowerCase().split(/[-_]/)[0];
+}
+
 // The best of the languages for a reader who wants those tags, most
 // wanted first (navigator.languages): the first whose language the page
 // speaks (pt-BR: Portuguese; zh-CN: Chinese), else English.
 export function best(wanted) {
   for (const tag of wanted || []) {
-    const code = String(tag).toLowerCase().split(/[-_]/)[0];
+    const code = primary(tag);
     if (language(code)) {
       return code;
     }
@@ -54,10 +60,9 @@ function fill(text, values) {
   return text.replace(/\{(\w+)\}/g, (blank, name) => String(values[name]));
 }
 
-// Every word the page says in one language (code), from its table; the
-// table English's when none is given.
-export function speaker(code, table = english) {
-  const w = table;
+// Every word the page says in one language (code), from its table (w);
+// the table English's when none is given.
+export function speaker(code, w = english) {
   const tag = language(code).tag;
   const ordinal = (k) => w.ordinals[k];
   const questionName = (question) => fill(w.question, { question });
