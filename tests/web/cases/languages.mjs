@@ -96,11 +96,10 @@ for (const { code } of languages.filter((known) => known.code !== 'en')) {
     languages: [asks[code], 'en'],
     async play(tab, me) {
       const say = await speakerOf(code);
-      const kind = 'mouse';
       for (const k of [1, 2, 3]) {
         await question(tab, k, say);
         await inLanguage(tab, say, `question ${k}`);
-        await me.tapNumber(14, { kind });
+        await me.tapNumber(14);
       }
       const number = await named(tab);
       check(
@@ -109,9 +108,9 @@ for (const { code } of languages.filter((known) => known.code !== 'en')) {
         say.help({ kind: 'closing' }, false),
       );
       await inLanguage(tab, say, 'the reveal');
-      await me.press('yes', { kind, sends: '' });
+      await me.press('yes', { sends: '' });
       check(`${code}: the word for Yes`, await tab.evaluate(text, 'reveal-says'), say.verdict.yes);
-      await me.press('teach', { kind, sends: '', scroll: true });
+      await me.press('teach', { sends: '', scroll: true });
       check(
         `${code}: the lesson's headings`,
         await tab.evaluate(() =>
@@ -120,7 +119,7 @@ for (const { code } of languages.filter((known) => known.code !== 'en')) {
         [0, 1, 2, 3].map((k) => say.stepTitle(k)),
       );
       await inLanguage(tab, say, 'the lesson');
-      await me.press('lesson-turn', { kind, sends: '', scroll: true });
+      await me.press('lesson-turn', { sends: '', scroll: true });
       await waitFor(tab, "the page's puzzle", puzzleShown);
       const [thought] = inEveryAnswered(await tab.evaluate(turnTables));
       await tab.evaluate((n) => {
@@ -128,14 +127,14 @@ for (const { code } of languages.filter((known) => known.code !== 'en')) {
         [...cells.querySelectorAll('button')].find((b) => b.textContent === String(n)).id =
           'turn-cell';
       }, thought);
-      await me.press('turn-cell', { kind, sends: '', scroll: true });
+      await me.press('turn-cell', { sends: '', scroll: true });
       check(
         `${code}: the number found`,
         await tab.evaluate(text, 'turn-says'),
         say.turnSays(thought, thought),
       );
       await inLanguage(tab, say, '"Your turn"');
-      await me.press('lesson-sheet', { kind, sends: '', scroll: true });
+      await me.press('lesson-sheet', { sends: '', scroll: true });
       await waitFor(tab, 'the worksheet to print', () => window.printsForTest === 1);
       check(
         `${code}: the worksheet's title`,
@@ -146,12 +145,12 @@ for (const { code } of languages.filter((known) => known.code !== 'en')) {
       await tab.evaluate(() => {
         dispatchEvent(new Event('afterprint'));
       });
-      await me.press('finish', { kind, sends: 'q\n', scroll: true });
+      await me.press('finish', { sends: 'q\n', scroll: true });
       await compare(tab, me, clock, `a game in ${code}, by taps`);
       check(`${code}: the number named`, number >= 1 && number <= 27, true);
       // By keys: each answer typed in the field, where the focus is.
       await tab.evaluate((seconds) => setClockForTest(seconds), clock + 1);
-      await me.press('again', { kind, sends: '' });
+      await me.press('again', { sends: '' });
       await waitFor(tab, 'a fresh game', () => document.body.dataset.exitStatus === undefined);
       const typist = player(tab);
       await typist.settle();
